@@ -1,0 +1,144 @@
+#include "cli/analyze_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <vector>
+
+#include "engine/computer_turn.h"
+#include "engine/evaluation.h"
+#include "game/levels.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        const size_t start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        if (i > start) tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+bool ParseInt(std::string_view text, int32_t* value) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;  // from_chars takes '-' only
+    if (first == last) return false;
+    auto [end, ec] = std::from_chars(first, last, *value);
+    return ec == std::errc() && end == last;
+}
+
+}  // namespace
+
+AnalyzeParse ParseAnalyzeLine(std::string_view line) {
+    const std::vector<std::string_view> tokens = Tokens(line);
+    if (tokens.empty() || tokens.front().front() == '#') return std::monostate{};
+    if (tokens.front().size() != 64) return AnalyzeError{"board must have 64 squares"};
+    if (tokens.size() < 2) return AnalyzeError{"missing side to move"};
+    const std::string_view side = tokens[1];
+    if (side != "X" && side != "O") return AnalyzeError{"side must be X or O"};
+    const char own = side[0];
+    const char other = own == 'X' ? 'O' : 'X';
+
+    AnalyzeRequest request{};
+    int discs = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) request.board[cell] = IsPlayingCell(cell) ? kEmpty : kBorder;
+    for (int i = 0; i < 64; ++i) {
+        const char c = tokens[0][static_cast<size_t>(i)];
+        const int cell = CellOf(i % 8 + 1, i / 8 + 1);
+        if (c == own) {
+            request.board[cell] = kComputer;
+            ++request.computerDiscs;
+        } else if (c == other) {
+            request.board[cell] = kPlayer;
+            ++request.playerDiscs;
+        } else if (c != '-' && c != '.') {
+            return AnalyzeError{"board must hold only X, O, - or ."};
+        }
+        discs += c == own || c == other;
+    }
+    request.moveNumber = discs - 4;
+
+    bool limitsGiven = false;
+    int32_t level = kDefaultLevel;
+    for (size_t t = 2; t < tokens.size(); ++t) {
+        const std::string_view token = tokens[t];
+        const size_t eq = token.find('=');
+        if (eq == std::string_view::npos) return AnalyzeError{"expected key=value"};
+        const std::string_view key = token.substr(0, eq);
+        const std::string_view value = token.substr(eq + 1);
+        if (key == "move") {
+            if (!ParseInt(value, &request.moveNumber)) return AnalyzeError{"move is not an integer"};
+        } else if (key == "level") {
+            if (!ParseInt(value, &level)) return AnalyzeError{"level is not an integer"};
+            if (FindLevel(level) == nullptr) return AnalyzeError{"level must be 4 to 9"};
+        } else if (key == "limits") {
+            int count = 0;
+            size_t pos = 0;
+            for (;;) {
+                const size_t comma = value.find(',', pos);
+                const std::string_view part = value.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+                if (count == kLevelLimitCount || !ParseInt(part, &request.levelLimits[count + 1]))
+                    return AnalyzeError{"limits must be eleven integers"};
+                ++count;
+                if (comma == std::string_view::npos) break;
+                pos = comma + 1;
+            }
+            if (count != kLevelLimitCount) return AnalyzeError{"limits must be eleven integers"};
+            limitsGiven = true;
+        } else if (key == "weights") {
+            if (value == "init")
+                request.zeroWeights = false;
+            else if (value == "zero")
+                request.zeroWeights = true;
+            else
+                return AnalyzeError{"weights must be init or zero"};
+        } else {
+            return AnalyzeError{"unknown key " + std::string(key)};
+        }
+    }
+    if (!limitsGiven) {
+        // A level applied to limits that start at zero, as in a fresh run.
+        GameState scratch{};
+        SetLevelLimits(scratch, *FindLevel(level));
+        for (int i = 1; i <= kLevelLimitCount; ++i) request.levelLimits[i] = scratch.levelLimits[i];
+    }
+    return request;
+}
+
+AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
+    g = GameState{};
+    std::copy(std::begin(request.board), std::end(request.board), g.board);
+    g.computerDiscs = request.computerDiscs;
+    g.playerDiscs = request.playerDiscs;
+    g.moveNumber = request.moveNumber;
+    std::copy(std::begin(request.levelLimits), std::end(request.levelLimits), g.levelLimits);
+    if (!request.zeroWeights) SetInitialWeights(g);
+    NullScreen screen;
+    SetEvalMode(g);
+    ThinkComputerMove(g, screen);
+    return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, g.probeCount};
+}
+
+std::string AnalyzeLineOutput(GameState& g, std::string_view line) {
+    const AnalyzeParse parsed = ParseAnalyzeLine(line);
+    if (const auto* error = std::get_if<AnalyzeError>(&parsed)) return "error " + error->reason;
+    const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+    if (request == nullptr) return {};
+    const AnalyzeResult r = Analyze(g, *request);
+    return std::to_string(r.bestSquare) + " " + std::to_string(r.rootBest) + " " +
+           std::to_string(r.hintColumn) + " " + std::to_string(r.hintRow) + " " +
+           std::to_string(r.nodes);
+}
+
+}  // namespace orvan

@@ -1,0 +1,101 @@
+#include "cli/headless_game.h"
+
+#include <chrono>
+#include <memory>
+
+#include "game/game.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+
+class Lcg {
+public:
+    explicit Lcg(uint64_t seed) : state_(seed) {}
+    uint64_t Pick(uint64_t count) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state_ >> 33) % count;
+    }
+
+private:
+    uint64_t state_;
+};
+
+bool IsOver(TurnOutcome outcome) {
+    return outcome == TurnOutcome::GameOver || outcome == TurnOutcome::GameOverAtStart;
+}
+
+// Runs one computer entry point and records the line and the time it took.
+template <typename Command>
+TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
+    const GameState& g = game.state();
+    const int32_t moveNumber = g.moveNumber;
+    const int64_t probesBefore = g.probeCount;
+    const auto start = std::chrono::steady_clock::now();
+    command();
+    const auto stop = std::chrono::steady_clock::now();
+    const TurnOutcome outcome = game.lastTurnOutcome();
+    if (outcome == TurnOutcome::GameOverAtStart) return outcome;
+    out.turns.push_back({moveNumber, std::chrono::duration<double, std::milli>(stop - start).count(),
+                         g.probeCount - probesBefore});
+    out.lines.push_back("computer " + std::to_string(moveNumber) + " " +
+                        std::to_string(g.bestSquare) + " " + std::to_string(g.rootBest) + " " +
+                        std::to_string(g.hintColumn) + " " + std::to_string(g.hintRow));
+    return outcome;
+}
+
+}  // namespace
+
+PlayedGame PlayGame(const PlayOptions& options) {
+    NullScreen screen;
+    MemorySettings settings(options.level);
+    auto game = std::make_unique<Game>(screen, settings);
+    GameState& g = game->state();
+    game->StartUp();
+    Lcg random(options.seed);
+    PlayedGame out;
+
+    TurnOutcome outcome = TurnOutcome::None;
+    if (options.switchColors) outcome = TimedTurn(*game, out, [&] { game->chmove(); });
+
+    // Every round fills a square or ends the game; the bound is a safety net.
+    for (int round = 0; round < 200 && !IsOver(outcome); ++round) {
+        if (g.playerMustPass == 1) {
+            out.lines.push_back("player pass");
+            outcome = TimedTurn(*game, out, [&] { game->passmove(); });
+            continue;
+        }
+        int legal[64];
+        int count = 0;
+        for (int column = 1; column <= 8; ++column) {
+            for (int row = 1; row <= 8; ++row) {
+                const int s = CellOf(column, row);
+                if (g.board[s] != kEmpty) continue;
+                g.probeSquare = s;
+                ProbePlayerMove(g);
+                if (g.flipCount > 1) legal[count++] = s;
+            }
+        }
+        if (count == 0) break;
+        const int square = legal[random.Pick(static_cast<uint64_t>(count))];
+        g.clickColumn = square / 10;
+        g.clickRow = square % 10;
+        game->PlayerMove();
+        if (g.playerMoved != 1) break;
+        out.lines.push_back("player " + std::to_string(square));
+        outcome = TimedTurn(*game, out, [&] { game->ComputerMove(); });
+    }
+
+    out.finished = IsOver(outcome);
+    if (out.finished)
+        out.lines.push_back("result " + std::to_string(g.computerDiscs) + " " +
+                            std::to_string(g.playerDiscs));
+    out.computerDiscs = g.computerDiscs;
+    out.playerDiscs = g.playerDiscs;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        out.discsOnBoard += g.board[cell] == kComputer || g.board[cell] == kPlayer;
+    return out;
+}
+
+}  // namespace orvan

@@ -1,0 +1,35 @@
+// A whole game played headless through the real commands: the player's moves
+// are chosen at random (a seeded 64-bit LCG) among its legal squares, the
+// computer answers as in the window. Used by `play`, `bench` and the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvan {
+
+struct PlayOptions {
+    int32_t level = 4;
+    uint64_t seed = 1;
+    bool switchColors = false;
+};
+
+struct ComputerTurnRecord {
+    int32_t moveNumber;  // at the start of the turn
+    double milliseconds;
+    int64_t probes;
+};
+
+struct PlayedGame {
+    std::vector<std::string> lines;  // the `play` output, one event per line
+    std::vector<ComputerTurnRecord> turns;
+    int32_t computerDiscs = 0;
+    int32_t playerDiscs = 0;
+    int32_t discsOnBoard = 0;
+    bool finished = false;
+};
+
+PlayedGame PlayGame(const PlayOptions& options);
+
+}  // namespace orvan

@@ -1,0 +1,174 @@
+#include "engine/search.h"
+
+#include <algorithm>
+
+#include "engine/evaluation.h"
+#include "engine/move_lists.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+bool IsLastPly(const GameState& g, int ply) {
+    if (ply >= kMaxPly) return true;
+    if (ply < 5) return false;
+    return g.moveNumber <= g.levelLimits[ply - 4];  // ply 5 with L1 ... ply 15 with L11
+}
+
+namespace {
+
+int32_t SideAt(int ply) { return ply % 2 == 1 ? kComputer : kPlayer; }
+
+// The move score of the table before any evaluation replaces it. `flips` is n.
+int32_t BaseScore(const GameState& g, int ply, int square, int flips) {
+    const bool countFlips = g.moveNumber > g.levelLimits[9];
+    if (ply >= 10) return flips + 1;
+    int32_t s = countFlips ? flips + 1 : g.squareWeight[square];
+    if (ply <= 4 && g.moveNumber < 20) s -= flips + 1;  // B1 of plies 1..4
+    return s;
+}
+
+// Whether ply k replaces its move score by the evaluated score, and whether
+// the flip term applies to it.
+bool Evaluates(const GameState& g, int ply, bool* flipTerm) {
+    *flipTerm = ply <= 9;
+    switch (ply) {
+        case 4: return g.moveNumber <= g.levelLimits[1];
+        case 5: return g.moveNumber <= g.levelLimits[2];
+        case 6: return g.moveNumber <= g.levelLimits[3];
+        case 7: return g.moveNumber <= g.levelLimits[4];
+        case 8: return g.moveNumber <= g.levelLimits[5];
+        case 9: return g.moveNumber <= g.levelLimits[6];
+        case 10:
+        case 11: return g.moveNumber <= g.levelLimits[9];
+        default: return false;
+    }
+}
+
+// Iterates the moves a ply walks: the candidate list or, past ply 6 or under
+// the fallback, the list of empty squares.
+struct MoveWalk {
+    const int32_t* squares;
+    int count;
+};
+MoveWalk WalkFor(const GameState& g, int ply) {
+    if (ply <= kOrderedPlies && g.candidateFallback[ply] == 0)
+        return {g.candidateSquare[ply] + 1, g.candidateCount[ply]};
+    return {g.emptyList + 1, g.emptyCount};
+}
+
+// Probes `square` for `side`; true when it is an empty square legal for it.
+bool ProbeLegal(GameState& g, int square, int32_t side) {
+    if (g.board[square] != kEmpty) return false;
+    g.probeSquare = square;
+    ProbeMove(g, side);
+    return g.blockedDirections != 8;
+}
+
+// Applies the probed move and keeps its flips in the ply's storage.
+void ApplyAtPly(GameState& g, int ply, int square, int32_t side) {
+    const int n = g.flipCount - 1;
+    g.plySquare[ply] = square;
+    g.plyFlipCount[ply] = n;
+    std::copy(g.flipList + 1, g.flipList + 1 + n, g.plyFlips[ply]);
+    ApplyMove(g, square, g.plyFlips[ply], n, side);
+}
+
+void UndoAtPly(GameState& g, int ply, int32_t side) {
+    UndoMove(g, g.plySquare[ply], g.plyFlips[ply], g.plyFlipCount[ply], side);
+}
+
+}  // namespace
+
+int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest) {
+    const int32_t side = SideAt(ply);
+    const bool last = IsLastPly(g, ply);
+    int32_t m = kNoScore;
+    if (ply <= kOrderedPlies) BuildCandidateList(g, ply);
+    const MoveWalk walk = WalkFor(g, ply);
+    bool anyLegal = false;
+    bool flipTerm = false;
+    const bool evaluates = Evaluates(g, ply, &flipTerm);
+
+    for (int i = 0; i < walk.count; ++i) {
+        const int q = walk.squares[i];
+        if (!ProbeLegal(g, q, side)) continue;
+        anyLegal = true;
+        const int n = g.flipCount - 1;
+        if (ply >= 12 && last) {  // counted, never applied, never cut
+            if (n + 1 > m) m = n + 1;
+            continue;
+        }
+        int32_t s = BaseScore(g, ply, q, n);
+        ApplyAtPly(g, ply, q, side);
+        if (evaluates) {
+            if (side == kPlayer)
+                ComputerReplyScore(g);
+            else
+                PlayerReplyScore(g);
+            s = g.squareWeight[q] - g.replyScore;
+            if (flipTerm && g.moveNumber < 20) s -= n;
+        }
+        g.moveScore[ply] = s;
+        if (last) {
+            if (s > m) m = s;
+            UndoAtPly(g, ply, side);
+            if (parentScore - s < aboveBest) break;
+            continue;
+        }
+        int32_t r = SearchPly(g, ply + 1, s, m);
+        UndoAtPly(g, ply, side);
+        if (r == kNoScore) r = 0;
+        if (s - r > m) {
+            m = s - r;
+            if (ply == 2) {
+                g.predictedReplyColumn = q / 10;
+                g.predictedReplyRow = q % 10;
+            }
+        }
+        if (parentScore - m <= aboveBest) break;
+    }
+
+    if (!anyLegal && ply < kMaxPly) {
+        const int32_t s = (ply == 3 && g.moveNumber < 30) ? -150 : 0;
+        g.moveScore[ply] = s;
+        int32_t r = SearchPly(g, ply + 1, s, m);
+        if (r == kNoScore) r = 0;
+        if (s - r > m) {
+            m = s - r;
+            if (ply == 2) {
+                g.predictedReplyColumn = 1;
+                g.predictedReplyRow = -1;
+            }
+        }
+    }
+    g.bestReply[ply - 1] = m;
+    return m;
+}
+
+void SearchRoot(GameState& g, Screen& screen) {
+    BuildCandidateList(g, 1);
+    const MoveWalk walk = WalkFor(g, 1);
+    for (int i = 0; i < walk.count; ++i) {
+        const int q = walk.squares[i];
+        g.thinkProgress += 5;
+        screen.SetProgress(g.thinkProgress);
+        if (!ProbeLegal(g, q, kComputer)) continue;
+        const int n = g.flipCount - 1;
+        const int32_t s1 = BaseScore(g, 1, q, n);
+        ApplyAtPly(g, 1, q, kComputer);
+        g.moveScore[1] = s1;
+        int32_t m = SearchPly(g, 2, s1, g.rootBest);
+        UndoAtPly(g, 1, kComputer);
+        if (m == kNoScore) m = 0;
+        if (s1 - m > g.rootBest) {
+            g.rootBest = s1 - m;
+            g.bestSquare = q;
+            g.bestFlipCount = g.plyFlipCount[1];
+            std::copy(g.plyFlips[1], g.plyFlips[1] + g.plyFlipCount[1], g.bestFlips);
+            g.hintColumn = g.predictedReplyColumn;
+            g.hintRow = g.predictedReplyRow;
+        }
+    }
+}
+
+}  // namespace orvan

@@ -1,0 +1,23 @@
+// The computer's look-ahead: a fixed-shape selective search of 5 to 16 plies
+// whose depth and scoring follow `moveNumber` against the level limits.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/screen.h"
+
+namespace orvan {
+
+// Runs the search of one turn; expects `rootBest`, `bestSquare`,
+// `thinkProgress`, `emptyList` and the weights prepared by the turn. Leaves the
+// board as it found it and sets `bestSquare`, `bestFlips`, `rootBest`,
+// `hintColumn`, `hintRow`; moves the progress bar for every root candidate.
+void SearchRoot(GameState& g, Screen& screen);
+
+// The replies at ply k (2..16) to the move just made at ply k - 1; returns the
+// best reply value, possibly kNoScore.
+int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest);
+
+// Whether ply k (5..16) is the last ply at the current move number.
+bool IsLastPly(const GameState& g, int ply);
+
+}  // namespace orvan

@@ -1,0 +1,77 @@
+// Board setup mode: edit the position square by square, then hand the move to
+// the computer as white or as black.
+#include <utility>
+
+#include "engine/evaluation.h"
+#include "game/game.h"
+#include "game/history.h"
+
+namespace orvan {
+
+void Game::SetupboardClick() {
+    if (g_.setupMode == 0) {
+        g_.setupMode = 1;
+        screen_.SetChecked(Control::Setupboard, true);
+        for (Control c : {Control::putwhite, Control::putblack, Control::putnothing,
+                          Control::white, Control::black})
+            screen_.SetVisible(c, true);
+    } else {
+        HideSetupControls();
+    }
+}
+
+// The brush is the colour chosen: 0 empty, 1 white disc, 2 black disc.
+void Game::putwhiteClick() { g_.setupBrush = kImageWhite; }
+void Game::putblackClick() { g_.setupBrush = kImageBlack; }
+void Game::putnothingClick() { g_.setupBrush = kImageEmpty; }
+
+void Game::EditSquare() {
+    const int column = g_.clickColumn;
+    const int row = g_.clickRow;
+    if (column < 1 || column > 8 || row < 1 || row > 8) return;
+    const int s = CellOf(column, row);
+    // A disc brush writes the owner whose discs are drawn in its colour, so the
+    // square shows what it holds, whichever side plays white.
+    const int32_t brush = g_.setupBrush;
+    const int32_t code = brush == kImageEmpty ? kEmpty : brush == g_.computerImage ? kComputer : kPlayer;
+    const int32_t before = g_.board[s];
+    if (code != before) {
+        if (before == kComputer) --g_.computerDiscs;
+        if (before == kPlayer) --g_.playerDiscs;
+        if (code == kComputer) ++g_.computerDiscs;
+        if (code == kPlayer) ++g_.playerDiscs;
+        if (before == kEmpty) ++g_.moveNumber;
+        if (code == kEmpty) --g_.moveNumber;
+    }
+    g_.board[s] = code;
+    screen_.DrawSquare(column, row, brush == kImageEmpty ? kImageEmpty : brush);
+    SetCountCaptions();
+}
+
+void Game::LeaveSetupForComputer(int32_t computerImage) {
+    if (g_.computerImage != computerImage) {
+        g_.computerImage = computerImage;
+        g_.playerImage = computerImage == kImageWhite ? kImageBlack : kImageWhite;
+        for (int column = 1; column <= 8; ++column) {
+            for (int row = 1; row <= 8; ++row) {
+                int32_t& cell = g_.board[CellOf(column, row)];
+                if (cell == kComputer)
+                    cell = kPlayer;
+                else if (cell == kPlayer)
+                    cell = kComputer;
+            }
+        }
+        std::swap(g_.computerDiscs, g_.playerDiscs);
+        SetCountCaptions();
+    }
+    HideSetupControls();
+    SetInitialWeights(g_);
+    ApplyEndgameWeights(g_);
+    RecordPosition(g_);
+    ComputerMove();
+}
+
+void Game::whiteClick() { LeaveSetupForComputer(kImageWhite); }
+void Game::blackClick() { LeaveSetupForComputer(kImageBlack); }
+
+}  // namespace orvan

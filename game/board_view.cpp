@@ -1,0 +1,87 @@
+// Painting the position, the legal-move dots and the hint marker, and the two
+// view commands. Dots and the marker are overlays: a full redraw removes them.
+#include <string>
+
+#include "game/game.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+void Game::DrawCell(int column, int row) {
+    const int32_t code = g_.board[CellOf(column, row)];
+    if (code == kEmpty)
+        screen_.DrawSquare(column, row, kImageEmpty);
+    else if (code == kComputer)
+        screen_.DrawSquare(column, row, g_.computerImage);
+    else if (code == kPlayer)
+        screen_.DrawSquare(column, row, g_.playerImage);
+}
+
+void Game::SetCountCaptions() {
+    screen_.SetCaption(Control::lblhdisc, std::to_string(g_.computerDiscs));
+    screen_.SetCaption(Control::lblpdisc, std::to_string(g_.playerDiscs));
+}
+
+void Game::DrawBoard() {
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) DrawCell(column, row);
+    SetCountCaptions();
+}
+
+void Game::MarkLegalMoves() {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int s = CellOf(column, row);
+            g_.legalMap[column][row] = 0;
+            if (g_.board[s] > kEmpty) continue;
+            g_.probeSquare = s;
+            ProbePlayerMove(g_);
+            g_.legalMap[column][row] = g_.blockedDirections != 8 ? 1 : 0;
+        }
+    }
+    if (g_.showMoves != 1) return;
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row)
+            if (g_.legalMap[column][row] == 1) screen_.DrawSquare(column, row, kImageDot);
+}
+
+void Game::Bupdate() { DrawBoard(); }
+
+void Game::hinton() {
+    if (g_.moveNumber <= 1) return;
+    if (g_.noHint != 0) return;
+    if (g_.hintColumn >= 1 && g_.hintColumn <= 8 && g_.hintRow >= 1 && g_.hintRow <= 8)
+        screen_.DrawSquare(g_.hintColumn, g_.hintRow, kImageHint);
+}
+
+void Game::showmoves() {
+    if (g_.showMoves == 0) {
+        g_.showMoves = 1;
+        screen_.SetChecked(Control::Showmoves1, true);
+        MarkLegalMoves();
+    } else {
+        g_.showMoves = 0;
+        screen_.SetChecked(Control::Showmoves1, false);
+        DrawBoard();
+    }
+}
+
+void Game::invert() {
+    if (g_.moveNumber != 0) return;
+    const bool nowInverted = g_.board[55] == kComputer;
+    const int32_t onMainDiagonal = nowInverted ? kPlayer : kComputer;
+    g_.board[55] = g_.board[44] = onMainDiagonal;
+    g_.board[54] = g_.board[45] = Opponent(onMainDiagonal);
+    invertTicked_ = nowInverted;
+    screen_.SetChecked(Control::Invertdiscs1, nowInverted);
+    DrawBoard();
+    MarkLegalMoves();
+}
+
+void Game::SetHintAvailable(bool available) {
+    g_.noHint = available ? 0 : 1;
+    screen_.SetEnabled(Control::Hint1, available);
+    screen_.SetEnabled(Control::Hintb, available);
+}
+
+}  // namespace orvan

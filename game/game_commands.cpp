@@ -1,0 +1,84 @@
+// Start-up, New game, Switch colors and PASS.
+#include "engine/evaluation.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+constexpr std::string_view kNoResult = "           ";  // eleven blanks
+}
+
+Game::Game(Screen& screen, SettingsStore& settings) : screen_(screen), settings_(settings) {}
+
+void Game::HideSetupControls() {
+    g_.setupMode = 0;
+    screen_.SetChecked(Control::Setupboard, false);
+    for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
+                      Control::black})
+        screen_.SetVisible(c, false);
+}
+
+void Game::StartUp() {
+    g_.showMoves = 1;
+    screen_.SetChecked(Control::Showmoves1, true);
+    SetHintAvailable(false);
+    HideSetupControls();
+
+    int32_t level = settings_.ReadInteger("Level", "Number", kDefaultLevel);
+    if (FindLevel(level) == nullptr) level = kDefaultLevel;
+    g_.levelNumber = level;
+    // A failed write is reported and start-up goes on: the game is still playable.
+    WriteLevelSetting();
+    ApplyLevel(level);
+
+    ClearPlayingWeights(g_);
+    g_.computerImage = kImageWhite;
+    g_.playerImage = kImageBlack;
+    ResetBoard(g_, false);
+    SetInitialWeights(g_);
+    DrawBoard();
+    SetCountCaptions();
+    MarkLegalMoves();
+}
+
+void Game::newgame() {
+    HideSetupControls();
+    SetHintAvailable(false);
+    // Reported, and the new game still starts.
+    WriteLevelSetting();
+    screen_.SetEnabled(Control::Invertdiscs1, true);
+    screen_.SetEnabled(Control::Change_side, true);
+    screen_.SetCaption(Control::lblover, kNoResult);
+    screen_.SetVisible(Control::btnpass, false);
+    g_.computerImage = kImageWhite;
+    g_.playerImage = kImageBlack;
+    g_.historyLength = 0;
+    ClearPlayingWeights(g_);
+    ResetBoard(g_, invertTicked_);
+    SetInitialWeights(g_);
+    DrawBoard();
+    SetCountCaptions();
+    MarkLegalMoves();
+}
+
+void Game::chmove() {
+    if (g_.moveNumber >= 1) return;
+    const int32_t onMainDiagonal = g_.board[55] == kComputer ? kPlayer : kComputer;
+    g_.board[55] = g_.board[44] = onMainDiagonal;
+    g_.board[54] = g_.board[45] = Opponent(onMainDiagonal);
+    g_.computerImage = kImageBlack;
+    g_.playerImage = kImageWhite;
+    DrawBoard();
+    ComputerMove();
+}
+
+void Game::passmove() {
+    if (g_.playerMustPass != 1) return;
+    ApplyEndgameWeights(g_);
+    g_.bestSquare = 0;
+    ComputerMove();
+}
+
+}  // namespace orvan

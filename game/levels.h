@@ -1,0 +1,43 @@
+// The six playing levels: a level number and the eleven move-number limits
+// L1..L11 that shape the search.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "game/screen.h"
+
+namespace orvan {
+
+inline constexpr int32_t kAmateur = 4;
+inline constexpr int32_t kExpert = 5;
+inline constexpr int32_t kMaster = 6;
+inline constexpr int32_t kGrandMaster = 7;
+inline constexpr int32_t kFun1 = 8;
+inline constexpr int32_t kFun2 = 9;
+inline constexpr int32_t kDefaultLevel = kAmateur;
+
+struct Level {
+    int32_t number;
+    Control menuItem;
+    int limitsSet;  // Fun1 sets L1 only and keeps the rest
+    int32_t limits[kLevelLimitCount];
+};
+
+// In the order of the Level menu.
+inline constexpr Level kLevels[6] = {
+    {kFun1, Control::Fun11, 1, {70}},
+    {kFun2, Control::Fun21, 11, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}},
+    {kAmateur, Control::Candidatemaster1, 11, {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70}},
+    {kExpert, Control::Master1, 11, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}},
+    {kMaster, Control::Gmaster1, 11, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}},
+    {kGrandMaster, Control::Orvan1, 11, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44}},
+};
+
+// The row of a level number, or nullptr when no level has that number.
+const Level* FindLevel(int32_t number);
+
+// Sets the limits of the level (Fun1: L1 only) and `levelNumber`.
+void SetLevelLimits(GameState& g, const Level& level);
+
+}  // namespace orvan

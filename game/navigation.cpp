@@ -1,0 +1,50 @@
+// Take back, Forward, Start position and End position: they only show recorded
+// positions; none of them ever starts the computer's turn.
+#include "game/game.h"
+#include "game/history.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+constexpr std::string_view kClearedResult = "            ";  // twelve blanks
+}
+
+void Game::RestorePosition() {
+    CopySlotToPosition(g_);
+    DrawBoard();
+    if (g_.showMoves != 0 && PlayerToMoveFlag(g_, g_.moveNumber) == 1) MarkLegalMoves();
+    CheckPlayerMustPass(g_);
+    screen_.SetVisible(Control::btnpass, g_.playerMustPass == 1);
+    SetCountCaptions();
+}
+
+void Game::takeback() {
+    if (g_.moveNumber <= 2) return;
+    screen_.SetCaption(Control::lblover, kClearedResult);
+    --g_.moveNumber;
+    SetHintAvailable(false);
+    RestorePosition();
+}
+
+void Game::forward() {
+    if (g_.moveNumber >= g_.historyLength) return;
+    ++g_.moveNumber;
+    RestorePosition();
+}
+
+void Game::startpositionClick() {
+    if (g_.moveNumber <= 2) return;
+    screen_.SetCaption(Control::lblover, kClearedResult);
+    g_.moveNumber = 1;
+    SetHintAvailable(false);
+    RestorePosition();
+}
+
+void Game::endpositionClick() {
+    if (g_.historyLength <= g_.moveNumber) return;
+    g_.moveNumber = g_.historyLength;
+    RestorePosition();
+}
+
+}  // namespace orvan

@@ -1,0 +1,54 @@
+// The player's move: a mouse press on the board, applied when it is legal,
+// followed at once by the computer's answer.
+#include "game/game.h"
+#include "game/history.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+// Client-pixel geometry of the board: square (c, r) has its corner at
+// (48c + 192, 48r - 32). C++ division truncates toward zero, as the mapping
+// requires (x 145..191 gives column 0).
+constexpr int ColumnAt(int x) { return (x - 192) / 48; }
+constexpr int RowAt(int y) { return (y + 32) / 48; }
+constexpr bool OnBoard(int column, int row) {
+    return column >= 1 && column <= 8 && row >= 1 && row <= 8;
+}
+}  // namespace
+
+void Game::mouseclick(int x, int y) {
+    // Far-off presses would overflow the arithmetic; they are off the board anyway.
+    if (x < -100000 || x > 100000 || y < -100000 || y > 100000) return;
+    g_.clickColumn = ColumnAt(x);
+    g_.clickRow = RowAt(y);
+    if (g_.setupMode == 1) {
+        EditSquare();
+        return;
+    }
+    if (!OnBoard(g_.clickColumn, g_.clickRow)) return;
+    PlayerMove();
+    if (g_.playerMoved == 1) ComputerMove();
+}
+
+void Game::PlayerMove() {
+    g_.playerMoved = 0;
+    if (g_.moveNumber > 0 && PlayerToMoveFlag(g_, g_.moveNumber) == 0) return;
+    if (!OnBoard(g_.clickColumn, g_.clickRow)) return;
+    const int s = CellOf(g_.clickColumn, g_.clickRow);
+    if (g_.board[s] != kEmpty) return;
+    g_.probeSquare = s;
+    ProbePlayerMove(g_);
+    if (g_.flipCount == 1) return;
+    const int n = g_.flipCount - 1;
+    g_.playerMoved = 1;
+    g_.computerDiscs -= n;
+    g_.playerDiscs += n + 1;
+    g_.board[s] = kPlayer;
+    for (int i = 1; i <= n; ++i) g_.board[g_.flipList[i]] = kPlayer;
+    DrawBoard();
+    RecordPosition(g_);
+    g_.playerMustPass = 0;
+}
+
+}  // namespace orvan

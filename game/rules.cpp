@@ -1,0 +1,82 @@
+#include "game/rules.h"
+
+namespace orvan {
+
+void ResetBoard(GameState& g, bool swapped) {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        g.board[cell] = IsPlayingCell(cell) ? kEmpty : kBorder;
+    g.computerDiscs = 2;
+    g.playerDiscs = 2;
+    g.computerPassed = 0;
+    g.playerMustPass = 0;
+    g.moveNumber = 0;
+    const int32_t onMainDiagonal = swapped ? kPlayer : kComputer;
+    g.board[44] = g.board[55] = onMainDiagonal;
+    g.board[45] = g.board[54] = Opponent(onMainDiagonal);
+}
+
+namespace {
+
+template <int32_t own, int32_t other>
+void Probe(GameState& g) {
+    ++g.probeCount;
+    int32_t flipCount = 1;
+    int32_t blocked = 0;
+    const int square = g.probeSquare;
+    // The frame keeps every walk from a playing square inside the array; any
+    // other square is simply not a move.
+    if (!IsPlayingCell(square)) {
+        g.flipCount = 1;
+        g.blockedDirections = 8;
+        return;
+    }
+    for (const int d : kProbeDirections) {
+        const int32_t mark = flipCount;
+        int t = square + d;
+        if (g.board[t] != other) {
+            ++blocked;
+            continue;
+        }
+        for (;;) {
+            g.flipList[flipCount++] = t;
+            t += d;
+            const int32_t code = g.board[t];
+            if (code == own) break;
+            if (code != other) {  // open run: its entries no longer count
+                flipCount = mark;
+                ++blocked;
+                break;
+            }
+        }
+    }
+    g.flipCount = flipCount;
+    g.blockedDirections = blocked;
+}
+
+}  // namespace
+
+void ProbeComputerMove(GameState& g) { Probe<kComputer, kPlayer>(g); }
+void ProbePlayerMove(GameState& g) { Probe<kPlayer, kComputer>(g); }
+
+void ProbeMove(GameState& g, int32_t side) {
+    if (side == kComputer)
+        ProbeComputerMove(g);
+    else
+        ProbePlayerMove(g);
+}
+
+void CheckPlayerMustPass(GameState& g) {
+    g.playerMustPass = 1;
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int s = CellOf(column, row);
+            g.probeSquare = s;
+            if (g.board[s] == kEmpty) {
+                ProbePlayerMove(g);
+                if (g.flipCount != 1) g.playerMustPass = 0;
+            }
+        }
+    }
+}
+
+}  // namespace orvan

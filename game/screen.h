@@ -1,0 +1,101 @@
+// What the game logic may do to the window, and nothing more: draw one board
+// image on a square, set a label's caption, show or hide a control, enable or
+// disable a control or menu item, tick a menu item, move the progress bar, and
+// report a platform error. The window implements it with real widgets; tests
+// and the command-line tool use their own implementations.
+#pragma once
+
+#include <string_view>
+
+namespace orvan {
+
+// Controls and menu items the game logic touches, named as in the window.
+enum class Control {
+    // Labels.
+    lblhdisc,
+    lblpdisc,
+    lblover,
+    // Push and speed buttons.
+    btnpass,
+    putwhite,
+    putblack,
+    putnothing,
+    white,
+    black,
+    Hintb,
+    // Menu items.
+    Hint1,
+    Showmoves1,
+    Invertdiscs1,
+    Change_side,
+    Setupboard,
+    Fun11,
+    Fun21,
+    Candidatemaster1,
+    Master1,
+    Gmaster1,
+    Orvan1,
+};
+inline constexpr int kControlCount = static_cast<int>(Control::Orvan1) + 1;
+
+// The images of the board view.
+enum BoardImage : int {
+    kImageEmpty = 0,
+    kImageWhite = 1,
+    kImageBlack = 2,
+    kImageDot = 3,
+    kImageHint = 4,
+};
+
+// How each control looks when the window first appears, before start-up runs.
+struct ControlStart {
+    bool visible;
+    bool enabled;
+    bool checked;
+    std::string_view caption;
+};
+constexpr ControlStart InitialControlState(Control c) {
+    switch (c) {
+        case Control::lblhdisc:
+        case Control::lblpdisc: return {true, true, false, "2"};
+        case Control::btnpass:
+        case Control::putwhite:
+        case Control::putblack:
+        case Control::putnothing:
+        case Control::white:
+        case Control::black: return {false, true, false, ""};
+        case Control::Hintb:
+        case Control::Hint1: return {true, false, false, ""};
+        case Control::Showmoves1: return {true, true, true, ""};
+        default: return {true, true, false, ""};
+    }
+}
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Draws image `image` of the board set with its corner on the square.
+    virtual void DrawSquare(int column, int row, int image) = 0;
+    virtual void SetCaption(Control control, std::string_view caption) = 0;
+    virtual void SetVisible(Control control, bool visible) = 0;
+    virtual void SetEnabled(Control control, bool enabled) = 0;
+    virtual void SetChecked(Control control, bool checked) = 0;
+    // Position of the thinking bar, range 0..100; above 100 shows it full.
+    virtual void SetProgress(int position) = 0;
+    // A platform error, such as a failed write of the settings file.
+    virtual void ShowError(std::string_view message) = 0;
+};
+
+// A screen that shows nothing: for headless play and analysis.
+class NullScreen final : public Screen {
+public:
+    void DrawSquare(int, int, int) override {}
+    void SetCaption(Control, std::string_view) override {}
+    void SetVisible(Control, bool) override {}
+    void SetEnabled(Control, bool) override {}
+    void SetChecked(Control, bool) override {}
+    void SetProgress(int) override {}
+    void ShowError(std::string_view) override {}
+};
+
+}  // namespace orvan
