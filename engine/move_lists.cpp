@@ -96,6 +96,9 @@ void BuildCandidateList(GameState& g, int ply) {
         ProbeMove(g, side);
         if (g.blockedDirections == 8) continue;
         const int32_t score = ply <= 3 ? TwoPlyProbe(g, side) : OnePlyProbe(g, side);
+        // No position has more legal moves than the list holds; the test only
+        // makes that explicit.
+        if (count == kCandidateRoom) break;
         ++count;
         g.candidateSquare[ply][count] = q;
         g.candidateScore[ply][count] = score;

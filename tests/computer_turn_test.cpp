@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "game/history.h"
+#include "game/levels.h"
+#include "tests/game_fixture.h"
+
+namespace orvan {
+namespace {
+
+using testing::GameFixture;
+
+class ComputerTurn : public GameFixture {};
+
+TEST_F(ComputerTurn, FinishedGamesAreAnnouncedWithoutSearching) {
+    Start();
+    const struct {
+        const char* rows;
+        const char* result;
+        const char* computer;
+        const char* player;
+    } cases[] = {
+        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "orvan wins ", "33", "31"},
+        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "you win    ", "31", "33"},
+        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "it's a draw", "32", "32"},
+        {"PP..............................................................", "you win    ", "0", "2"},
+    };
+    for (const auto& c : cases) {
+        SetBoard(c.rows);
+        g().moveNumber = 30;
+        g().historyLength = 30;
+        screen.ClearProgress();
+        game->ComputerMove();
+        EXPECT_EQ(screen.caption(Control::lblover), c.result);
+        EXPECT_EQ(screen.caption(Control::lblhdisc), c.computer);
+        EXPECT_EQ(screen.caption(Control::lblpdisc), c.player);
+        EXPECT_EQ(g().moveNumber, 30);
+        EXPECT_TRUE(screen.progress().empty());
+        EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::GameOverAtStart);
+    }
+}
+
+TEST_F(ComputerTurn, TheSixtyFourthSquareIsRecordedBeforeTheResult) {
+    Start();
+    // Only h1 (cell 81) is empty; the computer takes it, flipping the diagonal to a8.
+    GameState& s = g();
+    SetBoard(
+        "CCCCCCC."
+        "PPPPPPPP"
+        "PPPPPPPP"
+        "PPPPPPPP"
+        "PPPPPPPP"
+        "PPPPPPPP"
+        "PPPPPPPP"
+        "CPPPPPPP");
+    s.moveNumber = 59;
+    game->ComputerMove();
+    EXPECT_EQ(s.board[81], kComputer);
+    EXPECT_EQ(s.computerDiscs + s.playerDiscs, 64);
+    EXPECT_EQ(s.moveNumber, 60);
+    EXPECT_EQ(s.savedBoard[60][81], kComputer);
+    EXPECT_EQ(screen.image(8, 1), kImageWhite);
+    EXPECT_NE(screen.caption(Control::lblover), "");
+    EXPECT_EQ(screen.progress().back(), 0);
+}
+
+TEST_F(ComputerTurn, ComputerPassKeepsThePositionAndHandsTheMoveBack) {
+    Start();
+    // The player can move on c1 over b1; the computer cannot flank a1.
+    SetBoard("PC" + std::string(62, '.'));
+    GameState& s = g();
+    s.moveNumber = 10;
+    s.historyLength = 10;
+    PlayerToMoveFlag(s, 10) = 0;
+    game->ComputerMove();
+    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::ComputerPassed);
+    EXPECT_EQ(s.computerPassed, 1);
+    EXPECT_EQ(s.playerToMove[10], 1);
+    EXPECT_EQ(s.moveNumber, 10);
+    EXPECT_EQ(s.historyLength, 10);
+    EXPECT_FALSE(screen.enabled(Control::Hint1));
+    EXPECT_EQ(screen.caption(Control::lblover), "");
+}
+
+TEST_F(ComputerTurn, NeitherSideCanMoveEndsTheGame) {
+    Start();
+    // Separated discs: nobody can flip anything.
+    SetBoard(
+        "C......."
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        ".......P");
+    g().moveNumber = 10;
+    // After the player's pass...
+    g().playerMustPass = 1;
+    game->passmove();
+    EXPECT_EQ(screen.caption(Control::lblover), "it's a draw");
+    // ...and when the computer passes after a player's move.
+    screen.SetCaption(Control::lblover, "");
+    g().playerMustPass = 0;
+    g().computerPassed = 0;
+    game->ComputerMove();
+    EXPECT_EQ(screen.caption(Control::lblover), "it's a draw");
+    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::GameOver);
+}
+
+TEST_F(ComputerTurn, FirstTurnLocksColoursAndEnablesTheHint) {
+    Start();
+    ClickCell(34);
+    EXPECT_FALSE(screen.enabled(Control::Invertdiscs1));
+    EXPECT_FALSE(screen.enabled(Control::Change_side));
+    EXPECT_TRUE(screen.enabled(Control::Hint1));
+    EXPECT_TRUE(screen.enabled(Control::Hintb));
+    EXPECT_EQ(g().noHint, 0);
+    EXPECT_EQ(g().playerToMove[1], 0);
+    EXPECT_EQ(g().playerToMove[2], 1);
+    EXPECT_FALSE(screen.visible(Control::btnpass));
+    EXPECT_EQ(screen.progress().back(), 0);
+    EXPECT_EQ(screen.progress().front(), 5);
+}
+
+TEST_F(ComputerTurn, PlayerWithoutReplyGetsThePassButton) {
+    Start();
+    // The computer's only move (c1) leaves the player a lone disc with no move.
+    SetBoard(
+        "CP.....P"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........"
+        "........");
+    g().moveNumber = 20;
+    game->ComputerMove();
+    EXPECT_EQ(g().board[31], kComputer);
+    EXPECT_TRUE(screen.visible(Control::btnpass));
+    EXPECT_EQ(g().playerToMove[21], 0);
+    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::MovedPlayerMustPass);
+}
+
+TEST_F(ComputerTurn, WeightsAreClearedAboveL9AndEndgameFromForty) {
+    Start();
+    SetBoard(
+        "CP......"
+        "........"
+        "...PC..."
+        "...CP..."
+        "........"
+        "........"
+        "........"
+        "........");
+    g().moveNumber = 40;
+    game->ComputerMove();  // Amateur: L9 46
+    EXPECT_EQ(g().squareWeight[11], 10);
+    EXPECT_EQ(g().squareWeight[12], 0);
+    g().moveNumber = 47;
+    g().squareWeight[11] = 30;
+    for (int i = 1; i <= kLevelLimitCount; ++i) g().levelLimits[i] = 70;  // a short search
+    g().levelLimits[9] = 46;
+    game->ComputerMove();
+    for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(g().squareWeight[cell], 0) << cell;
+}
+
+}  // namespace
+}  // namespace orvan

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "game/history.h"
+#include "tests/game_fixture.h"
+
+namespace orvan {
+namespace {
+
+using testing::GameFixture;
+
+class History : public GameFixture {
+protected:
+    // The player opens on c4 (cell 34) and the computer answers: move number 2.
+    void StartAndPlayFirstRound() {
+        Start();
+        ClickCell(34);
+        ASSERT_EQ(g().moveNumber, 2);
+    }
+    // Plays the player's first legal square in scan order, then the computer.
+    void PlayOneRound() {
+        for (int cell : screen.CellsShowing(kImageDot)) {
+            ClickCell(cell);
+            return;
+        }
+        FAIL() << "no legal square shown";
+    }
+};
+
+TEST_F(History, RecordsEveryMoveOfEitherSide) {
+    StartAndPlayFirstRound();
+    const GameState& s = g();
+    EXPECT_EQ(s.historyLength, 2);
+    // Slot 1: after the player's move; slot 2: after the computer's.
+    EXPECT_EQ(s.savedBoard[1][34], kPlayer);
+    EXPECT_EQ(s.savedBoard[1][44], kPlayer);
+    EXPECT_EQ(s.savedPlayerDiscs[1], 4);
+    EXPECT_EQ(s.savedComputerDiscs[1], 1);
+    EXPECT_EQ(s.savedComputerDiscs[2] + s.savedPlayerDiscs[2], 6);
+    EXPECT_TRUE(std::equal(std::begin(s.board), std::end(s.board), s.savedBoard[2]));
+    EXPECT_TRUE(std::equal(std::begin(s.squareWeight), std::end(s.squareWeight), s.savedWeights[2]));
+}
+
+TEST_F(History, TakeBackAndStartPositionNeedMoveThree) {
+    StartAndPlayFirstRound();
+    screen.SetCaption(Control::lblover, "kept");
+    game->takeback();
+    game->startpositionClick();
+    EXPECT_EQ(g().moveNumber, 2);
+    EXPECT_EQ(screen.caption(Control::lblover), "kept");  // a failed guard changes nothing
+    EXPECT_TRUE(screen.enabled(Control::Hint1));
+
+    PlayOneRound();
+    ASSERT_EQ(g().moveNumber, 4);
+    game->takeback();
+    game->takeback();
+    EXPECT_EQ(g().moveNumber, 2);  // the lowest slot Take back reaches
+    EXPECT_EQ(screen.caption(Control::lblover), "            ");
+    EXPECT_FALSE(screen.enabled(Control::Hint1));
+    EXPECT_FALSE(screen.enabled(Control::Hintb));
+    EXPECT_EQ(g().noHint, 1);
+    game->takeback();
+    EXPECT_EQ(g().moveNumber, 2);
+    game->forward();
+    EXPECT_EQ(g().moveNumber, 3);
+    game->startpositionClick();
+    EXPECT_EQ(g().moveNumber, 1);
+}
+
+TEST_F(History, StartPositionShowsSlotOneWithTheComputerToMove) {
+    StartAndPlayFirstRound();
+    PlayOneRound();
+    game->startpositionClick();
+    const GameState& s = g();
+    EXPECT_EQ(s.moveNumber, 1);
+    EXPECT_EQ(s.board[34], kPlayer);
+    EXPECT_EQ(s.playerDiscs, 4);
+    EXPECT_EQ(screen.caption(Control::lblpdisc), "4");
+    EXPECT_TRUE(screen.CellsShowing(kImageDot).empty());  // no dots: not the player's turn
+    // Clicks are ignored there.
+    const int legal = 43;
+    ClickCell(legal);
+    EXPECT_EQ(g().moveNumber, 1);
+    EXPECT_EQ(g().playerMoved, 0);
+    game->forward();
+    EXPECT_EQ(g().moveNumber, 2);
+    EXPECT_FALSE(screen.CellsShowing(kImageDot).empty());
+}
+
+TEST_F(History, ForwardAndEndOnlyReachRecordedPositions) {
+    StartAndPlayFirstRound();
+    game->forward();
+    game->endpositionClick();
+    EXPECT_EQ(g().moveNumber, 2);  // nothing ahead after a move
+
+    PlayOneRound();
+    PlayOneRound();
+    ASSERT_EQ(g().moveNumber, 6);
+    game->takeback();
+    game->takeback();
+    game->endpositionClick();
+    EXPECT_EQ(g().moveNumber, 6);
+    game->takeback();
+    game->takeback();
+    PlayOneRound();  // a new move cuts off the old continuation
+    EXPECT_EQ(g().moveNumber, 6);
+    EXPECT_EQ(g().historyLength, 6);
+    game->takeback();
+    game->takeback();
+    PlayOneRound();
+    game->forward();
+    game->endpositionClick();
+    EXPECT_EQ(g().moveNumber, g().historyLength);
+
+    game->newgame();
+    game->forward();
+    game->endpositionClick();
+    EXPECT_EQ(g().moveNumber, 0);
+}
+
+TEST_F(History, NavigationShowsPassButtonExactlyWhenThePlayerCannotMove) {
+    Start();
+    // Slot 3 holds a position where the player has no move; slot 4 one where it has.
+    GameState& s = g();
+    s.historyLength = 4;
+    s.moveNumber = 4;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        s.savedBoard[3][cell] = s.savedBoard[4][cell] = s.board[cell];
+    }
+    s.savedBoard[3][44] = s.savedBoard[3][55] = kComputer;
+    s.savedBoard[3][45] = s.savedBoard[3][54] = kComputer;
+    s.savedComputerDiscs[3] = 4;
+    game->takeback();
+    EXPECT_TRUE(screen.visible(Control::btnpass));
+    EXPECT_EQ(g().playerMustPass, 1);
+    game->forward();
+    EXPECT_FALSE(screen.visible(Control::btnpass));
+}
+
+TEST_F(History, ShowMovesOffMeansNoDotsOnNavigation) {
+    StartAndPlayFirstRound();
+    PlayOneRound();
+    game->showmoves();
+    game->takeback();
+    game->takeback();
+    game->forward();
+    EXPECT_TRUE(screen.CellsShowing(kImageDot).empty());
+}
+
+// Board setup can ask for positions below 0 or above 61: they share the end
+// slots and nothing outside the table is touched (the sanitizers check that).
+TEST(HistorySlots, NumbersOutsideTheTableUseTheEndSlots) {
+    const struct {
+        int32_t moveNumber;
+        int slot;
+    } cases[] = {{-5, 0}, {-1, 0}, {0, 0}, {30, 30}, {61, 61}, {62, 61}, {1000, 61}};
+    for (auto c : cases) EXPECT_EQ(HistorySlot(c.moveNumber), c.slot) << c.moveNumber;
+
+    GameState g{};
+    for (int cell = 0; cell < kCellCount; ++cell) g.board[cell] = cell;
+    g.moveNumber = 70;
+    RecordPosition(g);
+    EXPECT_EQ(g.moveNumber, 71);
+    EXPECT_EQ(g.historyLength, 71);
+    EXPECT_EQ(g.savedBoard[61][55], 55);
+    g.moveNumber = -3;
+    RecordPosition(g);
+    EXPECT_EQ(g.savedBoard[0][55], 55);
+    PlayerToMoveFlag(g, 500) = 1;
+    PlayerToMoveFlag(g, -500) = 1;
+    EXPECT_EQ(g.playerToMove[61], 1);
+    EXPECT_EQ(g.playerToMove[0], 1);
+}
+
+TEST_F(History, UnrecordedSlotsShowAnEmptyBoardWithItsFrame) {
+    Start();
+    GameState& s = g();
+    s.moveNumber = 10;
+    s.historyLength = 10;
+    game->takeback();  // slot 9 was never written
+    EXPECT_EQ(s.computerDiscs, 0);
+    EXPECT_EQ(s.playerDiscs, 0);
+    EXPECT_EQ(s.board[0], kBorder);
+    EXPECT_EQ(s.board[45], kEmpty);
+    EXPECT_EQ(screen.image(4, 5), kImageEmpty);
+}
+
+}  // namespace
+}  // namespace orvan

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "game/levels.h"
+#include "tests/game_fixture.h"
+
+namespace orvan {
+namespace {
+
+class StoredLevel : public testing::GameFixture {
+protected:
+    StoredLevel() : GameFixture(std::nullopt) {}
+    void StartWith(std::optional<int32_t> stored) {
+        settings = MemorySettings(stored);
+        Start();
+    }
+};
+
+TEST_F(StoredLevel, StartUpAppliesTheStoredLevelOrFallsBackToAmateur) {
+    const struct {
+        std::optional<int32_t> stored;
+        int32_t level;
+        Control item;
+    } cases[] = {
+        {std::nullopt, kAmateur, Control::Candidatemaster1},
+        {7, kGrandMaster, Control::Orvan1},
+        {9, kFun2, Control::Fun21},
+        {3, kAmateur, Control::Candidatemaster1},
+        {10, kAmateur, Control::Candidatemaster1},
+        {-4, kAmateur, Control::Candidatemaster1},
+    };
+    for (const auto& c : cases) {
+        screen = testing::RecordingScreen();
+        game = std::make_unique<Game>(screen, settings);
+        StartWith(c.stored);
+        EXPECT_EQ(g().levelNumber, c.level);
+        EXPECT_EQ(settings.level(), c.level);
+        for (const Level& level : kLevels)
+            EXPECT_EQ(screen.checked(level.menuItem), level.menuItem == c.item);
+    }
+}
+
+TEST_F(StoredLevel, FunOneFromTheFileLeavesOtherLimitsAtZero) {
+    StartWith(kFun1);
+    EXPECT_EQ(g().levelLimits[1], 70);
+    for (int i = 2; i <= kLevelLimitCount; ++i) EXPECT_EQ(g().levelLimits[i], 0);
+}
+
+TEST_F(StoredLevel, ChoosingALevelChangesLimitsAndTickOnly) {
+    StartWith(std::nullopt);
+    ClickCell(34);
+    const int32_t moveNumber = g().moveNumber;
+    const long draws = screen.draws();
+    game->master();
+    EXPECT_EQ(g().levelNumber, kExpert);
+    EXPECT_EQ(g().levelLimits[3], 32);
+    EXPECT_TRUE(screen.checked(Control::Master1));
+    EXPECT_FALSE(screen.checked(Control::Candidatemaster1));
+    EXPECT_EQ(g().moveNumber, moveNumber);
+    EXPECT_EQ(screen.draws(), draws);
+    EXPECT_EQ(settings.level(), kAmateur);  // stored only by New game
+    game->Gmaster();
+    game->Fun11Click();
+    EXPECT_EQ(g().levelLimits[1], 70);
+    EXPECT_EQ(g().levelLimits[9], 45);  // Master's
+    game->Fun21Click();
+    game->candid();
+    game->Orvan1Click();
+    EXPECT_EQ(g().levelLimits[11], 44);
+    EXPECT_TRUE(screen.checked(Control::Orvan1));
+}
+
+// A settings store whose writes fail: the error is shown and play goes on.
+class FailingSettings final : public SettingsStore {
+public:
+    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override { return fallback; }
+    std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
+        return "Unable to write to /nowhere/Dudude.ini";
+    }
+};
+
+TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
+    testing::RecordingScreen screen;
+    FailingSettings settings;
+    auto game = std::make_unique<Game>(screen, settings);
+    game->StartUp();
+    ASSERT_EQ(screen.errors().size(), 1u);
+    EXPECT_EQ(screen.errors()[0], "Unable to write to /nowhere/Dudude.ini");
+    EXPECT_EQ(screen.CellsShowing(kImageDot).size(), 4u);
+    game->mouseclick(48 * 3 + 192, 48 * 4 - 32);
+    game->newgame();
+    EXPECT_EQ(screen.errors().size(), 2u);
+    EXPECT_EQ(game->state().moveNumber, 0);
+    EXPECT_EQ(screen.caption(Control::lblover), "           ");
+}
+
+}  // namespace
+}  // namespace orvan

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cli/analyze_line.h"
+#include "cli/headless_game.h"
+#include "game/levels.h"
+
+namespace orvan {
+namespace {
+
+TEST(Play, WholeGamesEndWithAResultThatMatchesTheBoard) {
+    for (int32_t level : {kAmateur, kFun1, kFun2}) {
+        for (uint64_t seed : {1u, 2u}) {
+            for (bool switchColors : {false, true}) {
+                const PlayedGame game = PlayGame({level, seed, switchColors});
+                ASSERT_TRUE(game.finished) << level << " " << seed;
+                EXPECT_EQ(game.computerDiscs + game.playerDiscs, game.discsOnBoard);
+                EXPECT_EQ(game.lines.back(), "result " + std::to_string(game.computerDiscs) + " " +
+                                                 std::to_string(game.playerDiscs));
+                EXPECT_EQ(game.lines.front().substr(0, 7), switchColors ? "compute" : "player ");
+            }
+        }
+    }
+    // The same seed plays the same game.
+    EXPECT_EQ(PlayGame({kAmateur, 7, false}).lines, PlayGame({kAmateur, 7, false}).lines);
+}
+
+TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
+    auto g = std::make_unique<GameState>();
+    const std::string board(64, '-');
+    const struct {
+        std::string line;
+        bool error;
+    } cases[] = {
+        {"", false},
+        {"   # comment", false},
+        {board.substr(1) + " X", true},
+        {board + "- X", true},
+        {std::string(63, '-') + "Z X", true},
+        {board + " Y", true},
+        {board, true},
+        {board + " X depth=3", true},
+        {board + " X move=abc", true},
+        {board + " X level=3", true},
+        {board + " X level=10", true},
+        {board + " X limits=1,2,3", true},
+        {board + " X limits=1,2,3,4,5,6,7,8,9,10,11,12", true},
+        {board + " X limits=1,2,3,4,5,6,7,8,9,10,x", true},
+        {board + " X weights=some", true},
+        {board + " X move=3 level=9 limits=1,2,3,4,5,6,7,8,9,10,11 weights=zero", false},
+    };
+    for (const auto& c : cases) {
+        const std::string out = AnalyzeLineOutput(*g, c.line);
+        if (c.error)
+            EXPECT_EQ(out.substr(0, 6), "error ") << c.line;
+        else
+            EXPECT_EQ(out.substr(0, 6) == "error ", false) << c.line;
+    }
+    EXPECT_EQ(AnalyzeLineOutput(*g, ""), "");
+    EXPECT_EQ(AnalyzeLineOutput(*g, board + " O").substr(0, 11), "0 -2000 0 0");
+}
+
+}  // namespace
+}  // namespace orvan
