@@ -1,0 +1,82 @@
+#include "ui/board_canvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QtMath>
+
+namespace orvan::ui {
+
+BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
+    // The layout is anchored at the top left: growing the window exposes only new area.
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool BoardCanvas::EnsurePicture() {
+    const qreal dpr = devicePixelRatioF();
+    if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), dpr)) return false;
+    picture_ = QPixmap(QSize(qCeil(kWidth * dpr), qCeil(kHeight * dpr)));
+    picture_.setDevicePixelRatio(dpr);
+    picture_.fill(Qt::white);
+    return true;
+}
+
+void BoardCanvas::DrawImage(int x, int y, const QImage& image) {
+    if (EnsurePicture()) update();  // the density changed: everything is painted again
+    const QRect area(x, y, image.width() == 0 ? 0 : qRound(image.width() / image.devicePixelRatio()),
+                     image.height() == 0 ? 0 : qRound(image.height() / image.devicePixelRatio()));
+    {
+        QPainter painter(&picture_);
+        if (painting_) painter.setClipRegion(paintClip_);
+        painter.drawImage(QRectF(area), image);
+    }
+    if (painting_ || !isVisible()) return;
+    showing_ = area;
+    repaint(area);
+    showing_ = QRegion();
+}
+
+void BoardCanvas::paintEvent(QPaintEvent* event) {
+    QRegion handlerArea = event->region() - showing_;
+    if (firstShowing_) {
+        // The first exposure shows what the window drew while it was hidden.
+        firstShowing_ = false;
+        handlerArea = QRegion();
+    }
+    if (EnsurePicture()) handlerArea = rect();  // nothing drawn survives a change of density
+    if (!handlerArea.isEmpty() && onPaint) {
+        if (mayRunPaintHandler && !mayRunPaintHandler()) {
+            deferred_ += handlerArea;
+        } else {
+            painting_ = true;
+            paintClip_ = handlerArea;
+            onPaint();
+            painting_ = false;
+            paintClip_ = QRegion();
+        }
+    }
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void BoardCanvas::RunDeferredPaint() {
+    if (deferred_.isEmpty()) return;
+    update(deferred_);
+    deferred_ = QRegion();
+}
+
+void BoardCanvas::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (onPress)
+        onPress(qFloor(event->position().x()), qFloor(event->position().y()));
+}
+
+void BoardCanvas::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) firstShowing_ = true;
+    QWidget::showEvent(event);
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,59 @@
+// The client area of the main window. Drawing on it is immediate: an image
+// drawn from any handler goes into the client-area picture and is put on the
+// screen before the call returns. A paint the window receives for any other
+// reason (first exposure aside) runs the window's paint handler for the area
+// being painted, which redraws the squares there and so removes overlays such
+// as the legal-move dots.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+namespace orvan::ui {
+
+class BoardCanvas final : public QWidget {
+public:
+    // The fixed layout's extent in client pixels.
+    static constexpr int kWidth = 629;
+    static constexpr int kHeight = 409;
+
+    explicit BoardCanvas(QWidget* parent = nullptr);
+
+    // The window's paint handler; its drawing is clipped to the painted area.
+    std::function<void()> onPaint;
+    // False while a game handler runs: a paint then only shows the picture
+    // and the handler runs for that area once the game handler has returned.
+    std::function<bool()> mayRunPaintHandler;
+    // A mouse press, any button, at client pixel (x, y).
+    std::function<void(int x, int y)> onPress;
+
+    // Draws `image` (with its own device pixel ratio) at client (x, y) and shows it at once.
+    void DrawImage(int x, int y, const QImage& image);
+    // True while the paint handler runs.
+    bool painting() const { return painting_; }
+    // What the client area shows, at device resolution.
+    QImage Picture() const { return picture_.toImage(); }
+    // Runs the paint handler for paints that came while a game handler ran.
+    void RunDeferredPaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Makes the picture match the screen's density; true when it was (re)made.
+    bool EnsurePicture();
+
+    QPixmap picture_;
+    QRegion showing_;        // the area an immediate draw is putting on the screen
+    QRegion paintClip_;      // the area the paint handler may draw on
+    QRegion deferred_;       // paints whose handler has yet to run
+    bool painting_ = false;
+    bool firstShowing_ = false;
+};
+
+}  // namespace orvan::ui

@@ -1,0 +1,20 @@
+// The pictures the board is drawn with, made at the screen's pixel density so
+// that they stay sharp: every client pixel of the design becomes a block of
+// device pixels, and the discs are shaded at full device resolution.
+#pragma once
+
+#include <QImage>
+
+namespace orvan::ui {
+
+inline constexpr int kSquareSize = 49;  // client pixels of one board image
+inline constexpr int kGlyphSize = 40;   // client pixels of a setup-button glyph
+
+// Board image `index` (0 empty, 1 white disc, 2 black disc, 3 legal-move dot,
+// 4 hint marker), `dpr` device pixels per client pixel.
+QImage BoardImage(int index, qreal dpr);
+
+// Glyph of a setup button: 0 empty grey square, 1 white disc, 2 black disc.
+QImage SetupGlyph(int kind, qreal dpr);
+
+}  // namespace orvan::ui

@@ -1,0 +1,347 @@
+#include "ui/orvan.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <exception>
+
+#include "ui/board_canvas.h"
+#include "ui/board_images.h"
+#include "ui/fonts.h"
+#include "ui/unit1.h"
+
+using orvan::Control;
+using orvan::ui::PixelFont;
+namespace fonts = orvan::ui;
+
+namespace {
+
+constexpr int Index(Control c) { return static_cast<int>(c); }
+
+// Square (column, row) has its corner at client (48c + 192, 48r - 32).
+constexpr int SquareX(int column) { return 48 * column + 192; }
+constexpr int SquareY(int row) { return 48 * row - 32; }
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void PaintBlackOnWhite(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
+QIcon GlyphIcon(int kind) {
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0})
+        icon.addPixmap(QPixmap::fromImage(orvan::ui::SetupGlyph(kind, dpr)));
+    return icon;
+}
+
+}  // namespace
+
+QString TForm1::SettingsFilePath() {
+    const QString directory =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/orvan");
+    return directory + QStringLiteral("/Dudude.ini");
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      settings_(std::filesystem::path(SettingsFilePath().toStdString())),
+      game_(*this, settings_) {
+    fonts::InstallFontSubstitutes();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvan 5.2"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/orvan_icon.png")));
+
+    canvas_ = new orvan::ui::BoardCanvas(this);
+    canvas_->setFont(PixelFont(fonts::kMsSansSerif, 13, true));
+    setCentralWidget(canvas_);
+    CreateControls();
+    CreateMenu();
+    ApplyStartStates();
+
+    canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
+    canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
+    canvas_->onPress = [this](int x, int y) { Run([this, x, y] { game_.mouseclick(x, y); }); };
+
+    // The client area below the menu bar is the layout's 629 x 409 pixels.
+    resize(orvan::ui::BoardCanvas::kWidth,
+           orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
+    move(1, 0);
+
+    // The settings file's directory may not exist yet; a failure here shows up
+    // as a failed write of the file.
+    QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
+    RunHandler(&orvan::Game::StartUp);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    using orvan::ui::BoardCanvas;
+    const auto place = [this](QWidget* w, Control id, int x, int y, int width, int height) {
+        w->setGeometry(x, y, width, height);
+        // Presses on a control stay with it and never reach the board.
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        if (id != Control{-1}) widgets_[Index(id)] = w;
+    };
+    const auto label = [&](const QString& text, Control id, int x, int y, const QFont& font) {
+        auto* l = new QLabel(text, canvas_);
+        l->setFont(font);
+        PaintBlackOnWhite(l);
+        l->move(x, y);
+        l->adjustSize();
+        l->setAttribute(Qt::WA_NoMousePropagation);
+        if (id != Control{-1}) widgets_[Index(id)] = l;
+        return l;
+    };
+    const auto button = [&](const QString& text, Control id, int x, int y, int w, int h,
+                            const QFont& font, Handler handler) {
+        auto* b = new QPushButton(text, canvas_);
+        b->setFont(font);
+        b->setAutoDefault(false);
+        place(b, id, x, y, w, h);
+        connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler(handler); });
+        return b;
+    };
+    const auto speedButton = [&](int kind, Control id, int y, Handler handler) {
+        auto* b = new QToolButton(canvas_);
+        b->setIcon(GlyphIcon(kind));
+        b->setIconSize(QSize(orvan::ui::kGlyphSize, orvan::ui::kGlyphSize));
+        b->setFocusPolicy(Qt::NoFocus);
+        place(b, id, 32, y, 49, 49);
+        connect(b, &QToolButton::clicked, this, [this, handler] { RunHandler(handler); });
+        return b;
+    };
+    const Control none{-1};
+
+    // The picture is 233 x 410; the control's 409 rows cut off its bottom row.
+    Image1 = new QLabel(canvas_);
+    Image1->setPixmap(QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Image1, none, 0, 0, 233, 409);
+
+    const QFont smallItalic = PixelFont(fonts::kMsSansSerif, 11, false, true);
+    const QFont countFont = PixelFont(fonts::kArial, 11, false, true);
+    Label2 = label(QStringLiteral("orvan:"), none, 256, 0, smallItalic);
+    lblhdisc = label(QString(), Control::lblhdisc, 296, 0, countFont);
+    Label3 = label(QStringLiteral("you:"), none, 336, 0, smallItalic);
+    lblpdisc = label(QString(), Control::lblpdisc, 368, 0, countFont);
+    lblover = label(QString(), Control::lblover, 464, 0,
+                    PixelFont(fonts::kMsSansSerif, 11, true));
+
+    putwhite = speedButton(1, Control::putwhite, 16, &orvan::Game::putwhiteClick);
+    putblack = speedButton(2, Control::putblack, 72, &orvan::Game::putblackClick);
+    putnothing = speedButton(0, Control::putnothing, 128, &orvan::Game::putnothingClick);
+
+    const QFont setupFont = PixelFont(fonts::kMsSansSerif, 13, false, true);
+    white = button(QStringLiteral("White's move"), Control::white, 112, 48, 97, 41, setupFont,
+                   &orvan::Game::whiteClick);
+    black = button(QStringLiteral("Black's move"), Control::black, 112, 112, 97, 41, setupFont,
+                   &orvan::Game::blackClick);
+    btnpass = button(QStringLiteral("PASS"), Control::btnpass, 128, 184, 57, 33,
+                     PixelFont(fonts::kSystem, 13, true, true), &orvan::Game::passmove);
+
+    moveprogress = new QProgressBar(canvas_);
+    moveprogress->setRange(0, 100);
+    moveprogress->setValue(0);
+    moveprogress->setTextVisible(false);
+    place(moveprogress, none, 232, 401, 65, 8);
+
+    const QFont arial = PixelFont(fonts::kArial, 13);
+    const QFont plain = PixelFont(fonts::kMsSansSerif, 13);
+    startposition = button(QStringLiteral("|<"), none, -8, 392, 57, 17, arial,
+                           &orvan::Game::startpositionClick);
+    Back = button(QStringLiteral("<"), none, 48, 392, 49, 17, plain, &orvan::Game::takeback);
+    mforw = button(QStringLiteral(">"), none, 96, 392, 49, 17, plain, &orvan::Game::forward);
+    endposition = button(QStringLiteral(">|"), none, 144, 392, 49, 17, arial,
+                         &orvan::Game::endpositionClick);
+    Hintb = button(QStringLiteral("?"), Control::Hintb, 192, 392, 41, 17, plain,
+                   &orvan::Game::hinton);
+}
+
+QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler,
+                            const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    if (handler != nullptr) {
+        connect(action, &QAction::triggered, this, [this, handler] {
+            // A ticked item changes its tick only through the game: undo the
+            // toggle the menu made on its own.
+            for (int i = 0; i < orvan::kControlCount; ++i)
+                if (actions_[i] != nullptr && actions_[i]->isCheckable() &&
+                    actions_[i]->isChecked() != ticks_[i])
+                    actions_[i]->setChecked(ticks_[i]);
+            RunHandler(handler);
+        });
+    }
+    return action;
+}
+
+void TForm1::CreateMenu() {
+    const QString divider = QStringLiteral("______________");  // fourteen underscores
+    Game = menuBar()->addMenu(QStringLiteral("Game"));
+    New_game = AddCommand(Game, QStringLiteral("New game"), &orvan::Game::newgame,
+                          QKeySequence(Qt::CTRL | Qt::Key_N));
+    Change_side = AddCommand(Game, QStringLiteral("Switch colors"), &orvan::Game::chmove,
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    N1 = AddCommand(Game, divider, nullptr);
+    tback = AddCommand(Game, QStringLiteral("Take back"), &orvan::Game::takeback,
+                       QKeySequence(Qt::Key_Delete));
+    forw = AddCommand(Game, QStringLiteral("Forward"), &orvan::Game::forward,
+                      QKeySequence(Qt::Key_Insert));
+    Showmoves1 = AddCommand(Game, QStringLiteral("Show moves"), &orvan::Game::showmoves,
+                            QKeySequence(Qt::CTRL | Qt::Key_M));
+    Invertdiscs1 = AddCommand(Game, QStringLiteral("Invert discs"), &orvan::Game::invert,
+                              QKeySequence(Qt::CTRL | Qt::Key_D));
+    Hint1 = AddCommand(Game, QStringLiteral("Hint"), &orvan::Game::hinton,
+                       QKeySequence(Qt::CTRL | Qt::Key_H));
+    N2 = AddCommand(Game, divider, nullptr);
+    Setupboard = AddCommand(Game, QStringLiteral("Setup Board"), &orvan::Game::SetupboardClick);
+
+    Level1 = menuBar()->addMenu(QStringLiteral("Level"));
+    levelGroup = new QActionGroup(this);
+    levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const auto level = [&](const QString& caption, Handler handler, const QKeySequence& key) {
+        QAction* action = AddCommand(Level1, caption, handler, key);
+        action->setCheckable(true);
+        levelGroup->addAction(action);
+        return action;
+    };
+    Fun11 = level(QStringLiteral("Fun1 "), &orvan::Game::Fun11Click, {});
+    Fun21 = level(QStringLiteral("Fun2"), &orvan::Game::Fun21Click, {});
+    Candidatemaster1 = level(QStringLiteral("Amateur"), &orvan::Game::candid, Qt::Key_F1);
+    Master1 = level(QStringLiteral("Expert"), &orvan::Game::master, Qt::Key_F2);
+    Gmaster1 = level(QStringLiteral("Master"), &orvan::Game::Gmaster, Qt::Key_F3);
+    Orvan1 = level(QStringLiteral("Grand Master   "), &orvan::Game::Orvan1Click, Qt::Key_F4);
+
+    About1 = menuBar()->addAction(QStringLiteral("About"));
+    connect(About1, &QAction::triggered, this, &TForm1::about);
+
+    for (QAction* tickable : {Showmoves1, Invertdiscs1, Setupboard}) tickable->setCheckable(true);
+    const std::pair<Control, QAction*> items[] = {
+        {Control::Hint1, Hint1},
+        {Control::Showmoves1, Showmoves1},
+        {Control::Invertdiscs1, Invertdiscs1},
+        {Control::Change_side, Change_side},
+        {Control::Setupboard, Setupboard},
+        {Control::Fun11, Fun11},
+        {Control::Fun21, Fun21},
+        {Control::Candidatemaster1, Candidatemaster1},
+        {Control::Master1, Master1},
+        {Control::Gmaster1, Gmaster1},
+        {Control::Orvan1, Orvan1},
+    };
+    for (const auto& [id, action] : items) actions_[Index(id)] = action;
+}
+
+void TForm1::ApplyStartStates() {
+    for (int i = 0; i < orvan::kControlCount; ++i) {
+        const auto id = static_cast<Control>(i);
+        const orvan::ControlStart start = orvan::InitialControlState(id);
+        if (!start.caption.empty() || widgets_[i] != nullptr) SetCaption(id, start.caption);
+        SetVisible(id, start.visible);
+        SetEnabled(id, start.enabled);
+        SetChecked(id, start.checked);
+    }
+}
+
+void TForm1::Run(const std::function<void()>& handler) {
+    ++running_;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        pendingErrors_.emplace_back(error.what());
+    } catch (...) {
+        pendingErrors_.emplace_back("Unknown error");
+    }
+    --running_;
+    if (running_ > 0) return;
+    ShowPendingErrors();
+    canvas_->RunDeferredPaint();
+}
+
+void TForm1::ShowPendingErrors() {
+    // Shown after the handler, so that no other event runs inside a handler.
+    while (!pendingErrors_.empty()) {
+        const std::string message = pendingErrors_.front();
+        pendingErrors_.erase(pendingErrors_.begin());
+        QMessageBox::critical(this, QStringLiteral("Orvan"), ToQString(message));
+    }
+}
+
+void TForm1::about() {
+    if (aboutBox_ != nullptr) aboutBox_->ShowModal();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunHandler(&orvan::Game::hinton);
+}
+
+const QImage& TForm1::PieceImage(int index) {
+    const qreal dpr = canvas_->devicePixelRatioF();
+    if (!qFuzzyCompare(imagesDpr_, dpr)) {
+        for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
+            pieces_[i] = orvan::ui::BoardImage(i, dpr);
+        imagesDpr_ = dpr;
+    }
+    return pieces_[index];
+}
+
+void TForm1::DrawSquare(int column, int row, int image) {
+    if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
+    canvas_->DrawImage(SquareX(column), SquareY(row), PieceImage(image));
+}
+
+void TForm1::SetCaption(Control control, std::string_view caption) {
+    auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
+    if (label == nullptr) return;
+    const QString text = ToQString(caption);
+    if (label->text() == text) return;
+    label->setText(text);
+    label->adjustSize();  // labels size themselves to their text
+    // Counts and results show at once, like the board, unless the window is painting.
+    if (!canvas_->painting() && label->isVisible()) label->repaint();
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+    if (QWidget* w = widgets_[Index(control)]) w->setVisible(visible);
+    if (QAction* a = actions_[Index(control)]) a->setVisible(visible);
+}
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+    if (QWidget* w = widgets_[Index(control)]) w->setEnabled(enabled);
+    if (QAction* a = actions_[Index(control)]) a->setEnabled(enabled);
+}
+
+void TForm1::SetChecked(Control control, bool checked) {
+    ticks_[Index(control)] = checked;
+    if (QAction* a = actions_[Index(control)]; a != nullptr && a->isCheckable())
+        a->setChecked(checked);
+}
+
+void TForm1::SetProgress(int position) {
+    moveprogress->setValue(std::clamp(position, 0, 100));
+    // The computer thinks on this thread: show the bar's progress now.
+    if (moveprogress->isVisible()) moveprogress->repaint();
+}
+
+void TForm1::ShowError(std::string_view message) { pendingErrors_.emplace_back(message); }

@@ -1,0 +1,125 @@
+// The main window: the board, the counts, the result text, the thinking bar,
+// the navigation buttons, the decorative picture and the main menu. It owns the
+// game, routes every event and command to the game's handlers and shows what
+// the game draws; it holds no game rule of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <QRegion>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/ini_file.h"
+#include "game/screen.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class TAboutBox;
+
+namespace orvan::ui {
+class BoardCanvas;
+}
+
+class TForm1 final : public QMainWindow, public orvan::Screen {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The About box shown by the "About" menu item.
+    void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+    // Where the settings file lives: "Dudude.ini" in the user's configuration directory.
+    static QString SettingsFilePath();
+
+    orvan::Game& game() { return game_; }
+    orvan::ui::BoardCanvas* canvas() const { return canvas_; }
+
+    // Screen.
+    void DrawSquare(int column, int row, int image) override;
+    void SetCaption(orvan::Control control, std::string_view caption) override;
+    void SetVisible(orvan::Control control, bool visible) override;
+    void SetEnabled(orvan::Control control, bool enabled) override;
+    void SetChecked(orvan::Control control, bool checked) override;
+    void SetProgress(int position) override;
+    void ShowError(std::string_view message) override;
+
+    // Components, named as in the window's design.
+    QLabel* Image1;
+    QLabel* Label2;
+    QLabel* lblhdisc;
+    QLabel* Label3;
+    QLabel* lblpdisc;
+    QLabel* lblover;
+    QToolButton* putwhite;
+    QToolButton* putblack;
+    QToolButton* putnothing;
+    QPushButton* white;
+    QPushButton* black;
+    QPushButton* btnpass;
+    QProgressBar* moveprogress;
+    QPushButton* startposition;
+    QPushButton* Back;
+    QPushButton* mforw;
+    QPushButton* endposition;
+    QPushButton* Hintb;
+
+    QMenu* Game;
+    QAction* New_game;
+    QAction* Change_side;
+    QAction* N1;
+    QAction* tback;
+    QAction* forw;
+    QAction* Showmoves1;
+    QAction* Invertdiscs1;
+    QAction* Hint1;
+    QAction* N2;
+    QAction* Setupboard;
+    QMenu* Level1;
+    QActionGroup* levelGroup;
+    QAction* Fun11;
+    QAction* Fun21;
+    QAction* Candidatemaster1;
+    QAction* Master1;
+    QAction* Gmaster1;
+    QAction* Orvan1;
+    QAction* About1;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    using Handler = void (orvan::Game::*)();
+
+    void CreateControls();
+    void CreateMenu();
+    void ApplyStartStates();
+    // Runs a game handler: errors it raises are shown once it has returned.
+    void Run(const std::function<void()>& handler);
+    void RunHandler(Handler handler) { Run([this, handler] { (game_.*handler)(); }); }
+    QAction* AddCommand(QMenu* menu, const QString& caption, Handler handler,
+                        const QKeySequence& shortcut = {});
+    void ShowPendingErrors();
+    void about();
+    const QImage& PieceImage(int index);
+
+    orvan::IniFile settings_;
+    orvan::Game game_;
+    TAboutBox* aboutBox_ = nullptr;
+    orvan::ui::BoardCanvas* canvas_ = nullptr;
+    std::array<QWidget*, orvan::kControlCount> widgets_{};
+    std::array<QAction*, orvan::kControlCount> actions_{};
+    std::array<bool, orvan::kControlCount> ticks_{};
+    std::vector<std::string> pendingErrors_;
+    int running_ = 0;  // game handlers in progress
+    qreal imagesDpr_ = 0;
+    std::array<QImage, 5> pieces_;
+};

@@ -1,0 +1,103 @@
+#include "ui/unit1.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/about_widgets.h"
+#include "ui/board_images.h"
+#include "ui/build_settings.h"
+#include "ui/fonts.h"
+
+using orvan::ui::PixelFont;
+
+namespace {
+constexpr QColor kTeal(0, 128, 128);
+constexpr QColor kLinkBlue(0, 0, 255);
+
+QLabel* MakeLabel(QLabel* label, int x, int y, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+QString TAboutBox::ContactAddress() { return QString::fromUtf8(ORVAN_CONTACT_ADDRESS_TEXT); }
+QString TAboutBox::CreditLine() { return QString::fromUtf8(ORVAN_CREDIT_LINE_TEXT); }
+
+QUrl TAboutBox::MailtoUrl(const QString& address) {
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@"), QUrl::StrictMode);
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    orvan::ui::InstallFontSubstitutes();
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Orvan 5.2"));
+    setFixedSize(264, 207);
+    setFont(PixelFont(orvan::ui::kMsSansSerif, 11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kTeal);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Panel1 = new orvan::ui::BevelPanel(this);
+    Panel1->setGeometry(8, 8, 249, 137);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(16, 40, 49, 49);
+    QPixmap disc = QPixmap::fromImage(orvan::ui::BoardImage(1, devicePixelRatioF()));
+    Image1->setPixmap(disc);
+
+    Version = MakeLabel(new QLabel(QStringLiteral("version 5.2         01.2002"), Panel1), 88,
+                        40, Qt::black);
+    Credit = MakeLabel(new QLabel(CreditLine(), Panel1), 88, 64, Qt::black);
+
+    Comments = new orvan::ui::ClickableLabel(ContactAddress() + QStringLiteral("      "), Panel1);
+    MakeLabel(Comments, 88, 88, kLinkBlue);
+    Comments->setWordWrap(true);
+    Comments->setFixedSize(145, 13);
+    Comments->setCursor(Qt::PointingHandCursor);
+
+    Label3 = new orvan::ui::ClickableLabel(Panel1);
+    MakeLabel(Label3, 96, 112, kLinkBlue);
+    Label3->setFixedSize(3, 13);
+    Label3->setCursor(Qt::PointingHandCursor);
+
+    connect(Comments, &orvan::ui::ClickableLabel::clicked, this, &TAboutBox::homepage);
+    connect(Label3, &orvan::ui::ClickableLabel::clicked, this, &TAboutBox::homepage);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setGeometry(88, 160, 89, 33);
+    OKButton->setFont(PixelFont(orvan::ui::kMsSansSerif, 11, true));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::ShowModal() {
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    exec();
+}
+
+void TAboutBox::homepage() { QDesktopServices::openUrl(MailtoUrl(ContactAddress())); }
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close the box: only OK, Enter and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

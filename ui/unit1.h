@@ -1,0 +1,41 @@
+// The About box: name, version, credit line and the contact address, whose
+// click opens the desktop's mail program.
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+class QLabel;
+class QPushButton;
+
+namespace orvan::ui {
+class ClickableLabel;
+class BevelPanel;
+}  // namespace orvan::ui
+
+class TAboutBox final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    // Shows the box modally, centred on the screen; the result is of no interest.
+    void ShowModal();
+    // Opens a new mail to the contact address; failures are not reported.
+    void homepage();
+
+    // The "mailto:" link of an address, the address percent-encoded.
+    static QUrl MailtoUrl(const QString& address);
+    static QString ContactAddress();
+    static QString CreditLine();
+
+    orvan::ui::BevelPanel* Panel1;
+    QLabel* Image1;
+    QLabel* Version;
+    QLabel* Credit;
+    orvan::ui::ClickableLabel* Comments;
+    orvan::ui::ClickableLabel* Label3;
+    QPushButton* OKButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
