@@ -1,0 +1,42 @@
+// Takes the picture of the window for the documentation: starts the window
+// with settings in a temporary directory, plays a few moves by mouse, shows the
+// hint and saves what the screen shows of the window to the file named on the
+// command line.
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "ui/board_canvas.h"
+#include "ui/orvan.h"
+#include "ui/unit1.h"
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: orvan-screenshot OUTPUT.png\n");
+        return 2;
+    }
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication application(argc, argv);
+    TForm1 form;
+    TAboutBox about;
+    form.SetAboutBox(&about);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    QTest::qWait(200);
+    QWidget* board = form.canvas();
+    // Two moves of the player, each answered by the computer.
+    for (const QPoint square : {QPoint(3, 4), QPoint(3, 6)}) {
+        const int column = square.x(), row = square.y();
+        QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(48 * column + 200, 48 * row - 20));
+        QTest::qWait(100);
+    }
+    form.game().hinton();
+    QTest::qWait(200);
+    const QPixmap shot = form.screen()->grabWindow(form.winId());
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) return 1;
+    return 0;
+}

@@ -1,0 +1,562 @@
+// The window on the offscreen platform: layout, menu, events routed to the
+// game, immediate drawing and paints, board setup, the About box and the
+// settings file. Every test starts a fresh window with its settings in a
+// temporary configuration directory.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "game/game_state.h"
+#include "ui/about_widgets.h"
+#include "ui/board_canvas.h"
+#include "ui/orvan.h"
+#include "ui/unit1.h"
+
+namespace {
+
+// Client-area corner of a board square.
+QPoint SquareCorner(int cell) { return {48 * (cell / 10) + 192, 48 * (cell % 10) - 32}; }
+
+// Accepts every error box that appears and keeps its text.
+class ErrorBoxCatcher {
+public:
+    ErrorBoxCatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                icons_ << box->icon();
+                texts_ << box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& texts() const { return texts_; }
+    bool allCritical() const {
+        for (auto icon : icons_)
+            if (icon != QMessageBox::Critical) return false;
+        return true;
+    }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+    QList<QMessageBox::Icon> icons_;
+};
+
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TAboutBox> about_;
+
+    QString settingsDir() const { return config_->path() + QStringLiteral("/orvan"); }
+    QString settingsFile() const { return settingsDir() + QStringLiteral("/Dudude.ini"); }
+
+    void WriteSettings(const QByteArray& text) {
+        QDir().mkpath(settingsDir());
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray ReadSettings() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void Open() {
+        form_ = std::make_unique<TForm1>();
+        about_ = std::make_unique<TAboutBox>();
+        form_->SetAboutBox(about_.get());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // Shortcuts reach the active window only.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    orvan::GameState& state() { return form_->game().state(); }
+    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
+
+    // A press as the platform delivers it: to the window, at a client point.
+    void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint inWindow = canvas()->mapTo(form_.get(), client);
+        QTest::mouseClick(form_->windowHandle(), button, {}, inWindow);
+    }
+    void PressSquare(int cell) { Press(SquareCorner(cell) + QPoint(20, 20)); }
+
+    // What the screen shows at a client pixel.
+    QColor Shown(QPoint client) {
+        const QPoint at = canvas()->mapTo(form_.get(), client);
+        const QImage shot =
+            form_->screen()->grabWindow(form_->winId(), at.x(), at.y(), 1, 1).toImage();
+        return shot.pixelColor(0, 0);
+    }
+    bool DotShown(int cell) { return Shown(SquareCorner(cell) + QPoint(24, 24)) == Qt::black; }
+    QList<int> LegalCells() {
+        QList<int> cells;
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (state().legalMap[c][r] == 1) cells << 10 * c + r;
+        return cells;
+    }
+    // Plays the player's first legal move, which the computer answers.
+    void PlayFirstLegalMove() {
+        const QList<int> legal = LegalCells();
+        QVERIFY(!legal.isEmpty());
+        PressSquare(legal.first());
+    }
+
+private slots:
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    }
+    void cleanup() {
+        about_.reset();
+        form_.reset();
+        config_.reset();
+    }
+
+    void startsWithTheStartPositionAndItsControls() {
+        Open();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Orvan 5.2"));
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(form_->Label2->text(), QStringLiteral("orvan:"));
+        QCOMPARE(form_->Label3->text(), QStringLiteral("you:"));
+        QCOMPARE(form_->lblhdisc->text(), QStringLiteral("2"));
+        QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
+        QCOMPARE(form_->lblover->text(), QString());
+        for (QWidget* hidden : {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
+                                static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
+                                static_cast<QWidget*>(form_->black), static_cast<QWidget*>(form_->btnpass)})
+            QVERIFY(!hidden->isVisible());
+        for (QWidget* shown : {static_cast<QWidget*>(form_->Image1), static_cast<QWidget*>(form_->startposition),
+                               static_cast<QWidget*>(form_->Back), static_cast<QWidget*>(form_->mforw),
+                               static_cast<QWidget*>(form_->endposition), static_cast<QWidget*>(form_->Hintb),
+                               static_cast<QWidget*>(form_->moveprogress)})
+            QVERIFY(shown->isVisible());
+        QVERIFY(!form_->Hintb->isEnabled());
+        QVERIFY(!form_->Hint1->isEnabled());
+        QVERIFY(form_->Showmoves1->isChecked());
+        QVERIFY(!form_->Invertdiscs1->isChecked());
+        QVERIFY(!form_->Setupboard->isChecked());
+        QVERIFY(form_->Candidatemaster1->isChecked());
+        QCOMPARE(form_->moveprogress->value(), 0);
+        // The player's four legal squares carry dots, the others none.
+        for (int cell : {34, 43, 56, 65}) QVERIFY2(DotShown(cell), qPrintable(QString::number(cell)));
+        QVERIFY(!DotShown(35));
+        // Discs: white (the computer) on 44 and 55, black on 45 and 54.
+        QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() > 180);
+        QVERIFY(Shown(SquareCorner(45) + QPoint(24, 24)).lightness() < 80);
+    }
+
+    void drawsTheBoardWithinItsCorners() {
+        Open();
+        QCOMPARE(Shown({240, 16}), QColor(Qt::black));
+        QCOMPARE(Shown({624, 400}), QColor(Qt::black));
+        QCOMPARE(Shown({239, 16}), QColor(Qt::white));
+        QCOMPARE(Shown({625, 400}), QColor(Qt::white));
+        QCOMPARE(Shown({624, 401}), QColor(Qt::white));
+        QCOMPARE(Shown({241, 17}), QColor(224, 224, 224));
+        // The dot is exactly the 3 x 3 pixels 23..25 of its square.
+        const QPoint corner = SquareCorner(34);
+        for (int d = 22; d <= 26; ++d) {
+            const bool inDot = d >= 23 && d <= 25;
+            QCOMPARE(Shown(corner + QPoint(d, 24)) == Qt::black, inDot);
+            QCOMPARE(Shown(corner + QPoint(24, d)) == Qt::black, inDot);
+        }
+    }
+
+    void menuHasItsCaptionsAndShortcuts() {
+        Open();
+        QStringList bar;
+        for (QAction* a : form_->menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, (QStringList{"Game", "Level", "About"}));
+        QVERIFY(form_->About1->menu() == nullptr);
+
+        const QString divider(14, QLatin1Char('_'));
+        const QList<QPair<QString, QKeySequence>> game = {
+            {"New game", QKeySequence("Ctrl+N")},      {"Switch colors", QKeySequence("Ctrl+S")},
+            {divider, QKeySequence()},                 {"Take back", QKeySequence(Qt::Key_Delete)},
+            {"Forward", QKeySequence(Qt::Key_Insert)}, {"Show moves", QKeySequence("Ctrl+M")},
+            {"Invert discs", QKeySequence("Ctrl+D")},  {"Hint", QKeySequence("Ctrl+H")},
+            {divider, QKeySequence()},                 {"Setup Board", QKeySequence()},
+        };
+        const QList<QAction*> gameItems = form_->Game->actions();
+        QCOMPARE(gameItems.size(), game.size());
+        for (int i = 0; i < game.size(); ++i) {
+            QCOMPARE(gameItems[i]->text(), game[i].first);
+            QCOMPARE(gameItems[i]->shortcut(), game[i].second);
+        }
+        const QList<QPair<QString, QKeySequence>> levels = {
+            {"Fun1 ", QKeySequence()},
+            {"Fun2", QKeySequence()},
+            {"Amateur", QKeySequence(Qt::Key_F1)},
+            {"Expert", QKeySequence(Qt::Key_F2)},
+            {"Master", QKeySequence(Qt::Key_F3)},
+            {"Grand Master   ", QKeySequence(Qt::Key_F4)},
+        };
+        const QList<QAction*> levelItems = form_->Level1->actions();
+        QCOMPARE(levelItems.size(), levels.size());
+        for (int i = 0; i < levels.size(); ++i) {
+            QCOMPARE(levelItems[i]->text(), levels[i].first);
+            QCOMPARE(levelItems[i]->shortcut(), levels[i].second);
+            QCOMPARE(levelItems[i]->actionGroup(), form_->levelGroup);
+        }
+    }
+
+    void levelItemsFormOneRadioGroup() {
+        Open();
+        const auto ticked = [this] {
+            QList<QAction*> on;
+            for (QAction* a : form_->Level1->actions())
+                if (a->isChecked()) on << a;
+            return on;
+        };
+        form_->Master1->trigger();
+        QCOMPARE(ticked(), QList<QAction*>{form_->Master1});
+        QCOMPARE(state().levelNumber, 5);
+        QTest::keyClick(form_.get(), Qt::Key_F4);
+        QCOMPARE(ticked(), QList<QAction*>{form_->Orvan1});
+        QCOMPARE(state().levelNumber, 7);
+        form_->Orvan1->trigger();  // choosing the ticked level again keeps it ticked
+        QCOMPARE(ticked(), QList<QAction*>{form_->Orvan1});
+        form_->Fun11->trigger();
+        QCOMPARE(ticked(), QList<QAction*>{form_->Fun11});
+        QCOMPARE(state().levelNumber, 8);
+        // A level is stored by New game only.
+        QCOMPARE(ReadSettings().contains("Number=4"), true);
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+N"));
+        QVERIFY(ReadSettings().contains("Number=8"));
+    }
+
+    void controlsHaveTheirPlacesAndFonts() {
+        Open();
+        struct Place {
+            QWidget* widget;
+            QRect geometry;
+        };
+        const TForm1& f = *form_;
+        for (const Place& p : {Place{f.Image1, {0, 0, 233, 409}}, Place{f.putwhite, {32, 16, 49, 49}},
+                               Place{f.putblack, {32, 72, 49, 49}}, Place{f.putnothing, {32, 128, 49, 49}},
+                               Place{f.white, {112, 48, 97, 41}}, Place{f.black, {112, 112, 97, 41}},
+                               Place{f.btnpass, {128, 184, 57, 33}}, Place{f.moveprogress, {232, 401, 65, 8}},
+                               Place{f.startposition, {-8, 392, 57, 17}}, Place{f.Back, {48, 392, 49, 17}},
+                               Place{f.mforw, {96, 392, 49, 17}}, Place{f.endposition, {144, 392, 49, 17}},
+                               Place{f.Hintb, {192, 392, 41, 17}}})
+            QCOMPARE(p.widget->geometry(), p.geometry);
+        // Only the right 49 pixels of the first button lie in the client area.
+        QCOMPARE(f.startposition->visibleRegion().boundingRect(), QRect(8, 0, 49, 17));
+        QCOMPARE(f.Image1->pixmap().deviceIndependentSize().toSize(), QSize(233, 410));
+
+        struct Text {
+            QWidget* widget;
+            QPoint at;
+            QString caption;
+            int pixels;
+            bool bold, italic;
+        };
+        for (const Text& t :
+             {Text{f.Label2, {256, 0}, "orvan:", 11, false, true}, Text{f.lblhdisc, {296, 0}, "2", 11, false, true},
+              Text{f.Label3, {336, 0}, "you:", 11, false, true}, Text{f.lblpdisc, {368, 0}, "2", 11, false, true},
+              Text{f.lblover, {464, 0}, "", 11, true, false},
+              Text{f.white, {112, 48}, "White's move", 13, false, true},
+              Text{f.black, {112, 112}, "Black's move", 13, false, true},
+              Text{f.btnpass, {128, 184}, "PASS", 13, true, true},
+              Text{f.startposition, {-8, 392}, "|<", 13, false, false},
+              Text{f.Back, {48, 392}, "<", 13, false, false}, Text{f.mforw, {96, 392}, ">", 13, false, false},
+              Text{f.endposition, {144, 392}, ">|", 13, false, false},
+              Text{f.Hintb, {192, 392}, "?", 13, false, false}}) {
+            QCOMPARE(t.widget->pos(), t.at);
+            const QString caption = qobject_cast<QLabel*>(t.widget)
+                                        ? qobject_cast<QLabel*>(t.widget)->text()
+                                        : qobject_cast<QPushButton*>(t.widget)->text();
+            QCOMPARE(caption, t.caption);
+            QCOMPARE(t.widget->font().pixelSize(), t.pixels);
+            QCOMPARE(t.widget->font().bold(), t.bold);
+            QCOMPARE(t.widget->font().italic(), t.italic);
+        }
+        // The labels size themselves to their text.
+        QCOMPARE(f.Label2->size(), f.Label2->sizeHint());
+    }
+
+    void pressesMapToSquaresAndOnlyFromTheUncoveredArea() {
+        Open();
+        struct Case {
+            QPoint at;
+            int column, row;
+        };
+        for (const Case& c : {Case{{240, 16}, 1, 1}, Case{{287, 63}, 1, 1}, Case{{288, 64}, 2, 2},
+                              Case{{239, 100}, 0, 2}, Case{{624, 200}, 9, 4},
+                              Case{{400, 400}, 4, 9}}) {
+            Press(c.at);
+            QCOMPARE(state().clickColumn, c.column);
+            QCOMPARE(state().clickRow, c.row);
+        }
+        QCOMPARE(state().moveNumber, 0);
+
+        // The picture, the labels and (in setup mode) a speed button keep their presses.
+        form_->Setupboard->trigger();
+        for (QPoint covered : {QPoint(100, 100), QPoint(258, 4), QPoint(298, 4), QPoint(40, 30)}) {
+            state().clickColumn = -77;
+            Press(covered);
+            QCOMPARE(state().clickColumn, -77);
+        }
+        form_->Setupboard->trigger();
+
+        // Any button plays: the right button on cell 34.
+        Press(SquareCorner(34) + QPoint(10, 10), Qt::RightButton);
+        QCOMPARE(state().board[34], 2);
+        QCOMPARE(state().moveNumber, 2);
+    }
+
+    void shortGameByClicks() {
+        Open();
+        int barPaints = 0;
+        struct Counter : QObject {
+            int* paints;
+            explicit Counter(int* p) : paints(p) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++*paints;
+                return false;
+            }
+        } counter(&barPaints);
+        form_->moveprogress->installEventFilter(&counter);
+
+        PressSquare(34);
+        form_->moveprogress->removeEventFilter(&counter);
+        QCOMPARE(state().moveNumber, 2);
+        QVERIFY2(barPaints > 2, "the bar is painted while the computer thinks");
+        QCOMPARE(form_->moveprogress->value(), 0);
+        QCOMPARE(form_->lblhdisc->text(), QString::number(state().computerDiscs));
+        QCOMPARE(form_->lblpdisc->text(), QString::number(state().playerDiscs));
+        QCOMPARE(state().computerDiscs + state().playerDiscs, 6);
+        QVERIFY(form_->Hintb->isEnabled());
+        QVERIFY(form_->Hint1->isEnabled());
+        QVERIFY(!form_->Change_side->isEnabled());
+        QVERIFY(!form_->Invertdiscs1->isEnabled());
+        for (int cell : LegalCells()) QVERIFY(DotShown(cell));
+
+        // The hint marker: grey frame, plus sign.
+        form_->Hintb->click();
+        const QPoint corner = SquareCorner(10 * state().hintColumn + state().hintRow);
+        QCOMPARE(Shown(corner), QColor(120, 120, 120));
+        QCOMPARE(Shown(corner + QPoint(17, 25)), QColor(Qt::black));
+        QCOMPARE(Shown(corner + QPoint(24, 32)), QColor(Qt::black));
+        QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
+        QCOMPARE(Shown(corner + QPoint(23, 24)), QColor(224, 224, 224));
+
+        // A press on an occupied square changes nothing.
+        PressSquare(44);
+        QCOMPARE(state().moveNumber, 2);
+        PlayFirstLegalMove();
+        QCOMPARE(state().moveNumber, 4);
+    }
+
+    void takeBackAndForwardThroughTheWindow() {
+        Open();
+        PlayFirstLegalMove();
+        PlayFirstLegalMove();
+        QCOMPARE(state().moveNumber, 4);
+        const int discsAt4 = state().playerDiscs;
+        QTest::keyClick(form_.get(), Qt::Key_Delete);
+        QCOMPARE(state().moveNumber, 3);
+        QVERIFY(!form_->Hintb->isEnabled());
+        form_->Back->click();
+        QCOMPARE(state().moveNumber, 2);
+        form_->Back->click();  // stops at the second position
+        QCOMPARE(state().moveNumber, 2);
+        QTest::keyClick(form_.get(), Qt::Key_Insert);
+        QCOMPARE(state().moveNumber, 3);
+        form_->startposition->click();
+        QCOMPARE(state().moveNumber, 1);
+        form_->mforw->click();
+        QCOMPARE(state().moveNumber, 2);
+        form_->endposition->click();
+        QCOMPARE(state().moveNumber, 4);
+        QCOMPARE(form_->lblpdisc->text(), QString::number(discsAt4));
+        for (int cell : LegalCells()) QVERIFY(DotShown(cell));
+    }
+
+    void showMovesAndInvertDiscs() {
+        Open();
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+M"));
+        QVERIFY(!form_->Showmoves1->isChecked());
+        QVERIFY(!DotShown(34));
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+M"));
+        QVERIFY(form_->Showmoves1->isChecked());
+        QVERIFY(DotShown(34));
+
+        const auto light = [this](int cell) { return Shown(SquareCorner(cell) + QPoint(24, 24)).lightness(); };
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+D"));
+        QVERIFY(form_->Invertdiscs1->isChecked());
+        QVERIFY(light(44) < 80);
+        QVERIFY(light(45) > 180);
+        QCOMPARE(form_->lblhdisc->text(), QStringLiteral("2"));
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+D"));
+        QVERIFY(!form_->Invertdiscs1->isChecked());
+        QVERIFY(light(44) > 180);
+
+        // After the first move the item does nothing, its tick included.
+        PlayFirstLegalMove();
+        form_->Invertdiscs1->setEnabled(true);
+        form_->Invertdiscs1->trigger();
+        QVERIFY(!form_->Invertdiscs1->isChecked());
+    }
+
+    void aWholePaintRemovesTheDotsAndAPartialOneKeepsThem() {
+        Open();
+        QVERIFY(DotShown(34) && DotShown(65));
+        // Painting only the counts' area leaves the board alone.
+        canvas()->repaint(form_->lblhdisc->geometry());
+        QVERIFY(DotShown(34) && DotShown(65));
+        // Painting one square removes the dot there only.
+        canvas()->repaint(QRect(SquareCorner(34), QSize(49, 49)));
+        QVERIFY(!DotShown(34));
+        QVERIFY(DotShown(65));
+        canvas()->repaint();
+        QVERIFY(!DotShown(65));
+        QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() > 180);
+        QCOMPARE(Shown({240, 16}), QColor(Qt::black));
+        QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
+    }
+
+    void setupThroughItsButtons() {
+        Open();
+        form_->Setupboard->trigger();
+        QVERIFY(form_->Setupboard->isChecked());
+        for (QWidget* w : {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
+                           static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
+                           static_cast<QWidget*>(form_->black)})
+            QVERIFY(w->isVisible());
+        // The brush starts as the empty square: a press removes the disc.
+        PressSquare(44);
+        QCOMPARE(state().board[44], 0);
+        QCOMPARE(form_->lblhdisc->text(), QStringLiteral("1"));
+        QTest::mouseClick(form_->putblack, Qt::LeftButton);
+        PressSquare(44);
+        QCOMPARE(form_->lblpdisc->text(), QStringLiteral("3"));
+        QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() < 80);
+        QTest::mouseClick(form_->putwhite, Qt::LeftButton);
+        PressSquare(11);
+        QVERIFY(Shown(SquareCorner(11) + QPoint(24, 24)).lightness() > 180);
+        QCOMPARE(state().moveNumber, 1);  // one disc removed, two put down
+
+        form_->white->click();
+        QVERIFY(!form_->Setupboard->isChecked());
+        QVERIFY(!form_->white->isVisible());
+        QVERIFY(!form_->putblack->isVisible());
+        QCOMPARE(state().setupMode, 0);
+        QVERIFY(state().moveNumber >= 2);  // recorded, and the computer moved
+    }
+
+    void aboutBoxIsModalAndOpensTheMailLink() {
+        Open();
+        MailCatcher mail;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            TAboutBox* box = about_.get();
+            QCOMPARE(QApplication::activeModalWidget(), box);
+            QVERIFY(box->isModal());
+            QCOMPARE(box->windowTitle(), QStringLiteral("Orvan 5.2"));
+            QCOMPARE(box->size(), QSize(264, 207));
+            QCOMPARE(box->Version->text(), QStringLiteral("version 5.2         01.2002"));
+            QCOMPARE(box->Comments->text(), TAboutBox::ContactAddress() + "      ");
+            QCOMPARE(box->palette().color(QPalette::Window), QColor(0, 128, 128));
+            QVERIFY(box->OKButton->isDefault());
+            QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(box->isVisible());
+            QTest::mouseClick(box->Version, Qt::LeftButton);
+            QCOMPARE(mail.urls.size(), 0);
+            QTest::mouseClick(box->Comments, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(box->Label3, Qt::LeftButton, {}, QPoint(1, 5));
+            QVERIFY(box->isVisible());
+            QTest::keyClick(box, Qt::Key_Return);
+            checked = true;
+        });
+        form_->About1->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QVERIFY(checked);
+        QVERIFY(!about_->isVisible());
+        QCOMPARE(about_->result(), int(QDialog::Accepted));
+        QCOMPARE(mail.urls.size(), 2);
+        QCOMPARE(mail.urls[0], QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress()));
+    }
+
+    void mailLinkIsPercentEncoded() {
+        const QUrl url = TAboutBox::MailtoUrl(QStringLiteral("a b&c?d@host.org"));
+        QCOMPARE(url.toEncoded(), QByteArray("mailto:a%20b%26c%3Fd@host.org"));
+    }
+
+    void settingsFileIsReadAndWrittenBack_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("missing") << QByteArray() << 4 << QByteArray("Number=4");
+        QTest::newRow("grand master") << QByteArray("[Level]\nNumber=7\n") << 7 << QByteArray("Number=7");
+        QTest::newRow("garbage") << QByteArray("[Level]\nNumber=seven\n") << 4 << QByteArray("Number=4");
+        QTest::newRow("binary") << QByteArray("\x01\xff\x00zz", 5) << 4 << QByteArray("Number=4");
+    }
+    void settingsFileIsReadAndWrittenBack() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, level);
+        QFETCH(QByteArray, written);
+        if (!stored.isEmpty()) WriteSettings(stored);
+        Open();
+        QCOMPARE(state().levelNumber, level);
+        QCOMPARE(form_->Orvan1->isChecked(), level == 7);
+        QCOMPARE(form_->Candidatemaster1->isChecked(), level == 4);
+        QVERIFY(ReadSettings().contains("[Level]"));
+        QVERIFY(ReadSettings().contains(written));
+    }
+
+    void unwritableSettingsShowTheErrorBoxAndPlayGoesOn() {
+        // The directory cannot be made: a file stands where it belongs.
+        QFile blocker(settingsDir());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ErrorBoxCatcher boxes;
+        Open();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
+        QVERIFY(boxes.allCritical());
+        QCOMPARE(state().levelNumber, 4);
+        QVERIFY(DotShown(34));
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+N"));
+        QCOMPARE(boxes.texts().size(), 2);
+        PressSquare(34);
+        QCOMPARE(state().moveNumber, 2);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
