@@ -90,6 +90,7 @@ struct GameState {
     int32_t predictedReplyRow;
     int32_t thinkProgress;
     int64_t probeCount;  // work figure: probes run since the counter was cleared
+    uint8_t useReferenceSearch;  // 1: the straightforward search (tests, bench); 0: the fast one
 
     // Levels: levelLimits[1..11] are L1..L11; entry 0 is unused.
     int32_t levelLimits[kLevelLimitCount + 1];
