@@ -1,0 +1,18 @@
+// Which search a computer turn runs: the fast one, unless the state asks for
+// the straightforward one (kept as the executable reference for the agreement
+// tests and the benchmark).
+#pragma once
+
+#include "engine/fast_search.h"
+#include "engine/search.h"
+
+namespace orvan {
+
+inline void RunChosenSearch(GameState& g, Screen& screen) {
+    if (g.useReferenceSearch != 0)
+        SearchRoot(g, screen);
+    else
+        FastSearchRoot(g, screen);
+}
+
+}  // namespace orvan
