@@ -4,7 +4,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/move_lists.h"
-#include "engine/search.h"
+#include "engine/search_choice.h"
 #include "game/game.h"
 #include "game/history.h"
 #include "game/rules.h"
@@ -28,7 +28,7 @@ void ThinkComputerMove(GameState& g, Screen& screen) {
     g.thinkProgress = 0;
     g.bestSquare = 0;
     g.bestFlipCount = 0;
-    SearchRoot(g, screen);
+    RunChosenSearch(g, screen);
 }
 
 void Game::AnnounceEnd() {
