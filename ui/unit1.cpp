@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,7 +89,11 @@ void TAboutBox::ShowModal() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    QWidget* previous = QApplication::activeWindow();
     exec();
+    // The window the box came from becomes active again, also where no window
+    // manager hands the focus back.
+    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
 }
 
 void TAboutBox::homepage() { QDesktopServices::openUrl(MailtoUrl(ContactAddress())); }

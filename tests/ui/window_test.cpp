@@ -481,6 +481,9 @@ private slots:
 
     void aboutBoxIsModalAndOpensTheMailLink() {
         Open();
+        PlayFirstLegalMove();  // a hint is now available but not shown
+        const QPoint hintCorner = SquareCorner(10 * state().hintColumn + state().hintRow);
+        QVERIFY(Shown(hintCorner) != QColor(120, 120, 120));
         MailCatcher mail;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
         bool checked = false;
@@ -511,6 +514,8 @@ private slots:
         QCOMPARE(about_->result(), int(QDialog::Accepted));
         QCOMPARE(mail.urls.size(), 2);
         QCOMPARE(mail.urls[0], QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress()));
+        // Back in the main window, its activation shows the hint marker.
+        QTRY_COMPARE(Shown(hintCorner), QColor(120, 120, 120));
     }
 
     void mailLinkIsPercentEncoded() {
