@@ -24,6 +24,7 @@
 #include "game/game_state.h"
 #include "ui/about_widgets.h"
 #include "ui/board_canvas.h"
+#include "ui/board_images.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -112,8 +113,14 @@ private:
     }
     void PressSquare(int cell) { Press(SquareCorner(cell) + QPoint(20, 20)); }
 
-    // What the screen shows at a client pixel.
+    // What the screen shows at a client pixel. (At other densities than 1 the
+    // offscreen screen grabs the wrong area: read the client-area picture.)
     QColor Shown(QPoint client) {
+        const qreal dpr = canvas()->devicePixelRatioF();
+        if (dpr != 1.0) {
+            const QPoint device((client.x() + 0.5) * dpr, (client.y() + 0.5) * dpr);
+            return canvas()->Picture().pixelColor(device);
+        }
         const QPoint at = canvas()->mapTo(form_.get(), client);
         const QImage shot =
             form_->screen()->grabWindow(form_->winId(), at.x(), at.y(), 1, 1).toImage();
@@ -516,6 +523,19 @@ private slots:
         QCOMPARE(mail.urls[0], QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress()));
         // Back in the main window, its activation shows the hint marker.
         QTRY_COMPARE(Shown(hintCorner), QColor(120, 120, 120));
+    }
+
+    void boardImagesStaySharpAtDoubleDensity() {
+        // Every client pixel of the design becomes a 2 x 2 block.
+        const QImage dot = orvan::ui::BoardImage(3, 2.0);
+        QCOMPARE(dot.size(), QSize(98, 98));
+        QCOMPARE(dot.deviceIndependentSize().toSize(), QSize(49, 49));
+        for (int d : {0, 1, 46, 51, 96, 97}) QCOMPARE(dot.pixelColor(d, 48), QColor(Qt::black));
+        for (int d : {2, 45, 52, 95}) QCOMPARE(dot.pixelColor(d, 48), QColor(224, 224, 224));
+        const QImage hint = orvan::ui::BoardImage(4, 2.0);
+        QCOMPARE(hint.pixelColor(34, 50), QColor(Qt::black));  // plus sign from x 17, row 25
+        QCOMPARE(hint.pixelColor(33, 50), QColor(224, 224, 224));
+        QCOMPARE(hint.pixelColor(1, 1), QColor(120, 120, 120));
     }
 
     void mailLinkIsPercentEncoded() {
