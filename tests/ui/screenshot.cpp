@@ -28,10 +28,16 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     QTest::qWait(200);
     QWidget* board = form.canvas();
-    // Two moves of the player, each answered by the computer.
-    for (const QPoint square : {QPoint(3, 4), QPoint(3, 6)}) {
-        const int column = square.x(), row = square.y();
-        QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(48 * column + 200, 48 * row - 20));
+    // Three moves of the player on its first dotted square, each answered by the computer.
+    for (int move = 0; move < 3; ++move) {
+        const orvan::GameState& g = form.game().state();
+        QPoint square;
+        for (int column = 8; column >= 1; --column)
+            for (int row = 8; row >= 1; --row)
+                if (g.legalMap[column][row] == 1) square = QPoint(column, row);
+        if (square.isNull()) break;
+        QTest::mouseClick(board, Qt::LeftButton, {},
+                          QPoint(48 * square.x() + 216, 48 * square.y() - 8));
         QTest::qWait(100);
     }
     form.game().hinton();
