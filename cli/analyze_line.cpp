@@ -42,7 +42,7 @@ bool ParseInt(std::string_view text, int32_t* value) {
 
 AnalyzeParse ParseAnalyzeLine(std::string_view line) {
     const std::vector<std::string_view> tokens = Tokens(line);
-    if (tokens.empty() || tokens.front().front() == '#') return std::monostate{};
+    if (tokens.empty() || line.front() == '#') return std::monostate{};
     if (tokens.front().size() != 64) return AnalyzeError{"board must have 64 squares"};
     if (tokens.size() < 2) return AnalyzeError{"missing side to move"};
     const std::string_view side = tokens[1];

@@ -34,7 +34,9 @@ TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
         bool error;
     } cases[] = {
         {"", false},
-        {"   # comment", false},
+        {"# comment", false},
+        {"   ", false},
+        {"  # not at the start", true},
         {board.substr(1) + " X", true},
         {board + "- X", true},
         {std::string(63, '-') + "Z X", true},
