@@ -450,8 +450,12 @@ private slots:
         canvas()->repaint(QRect(SquareCorner(34), QSize(49, 49)));
         QVERIFY(!DotShown(34));
         QVERIFY(DotShown(65));
+        // A drawing call shows at once, with no event handled in between.
+        form_->DrawSquare(3, 4, orvan::kImageDot);
+        QVERIFY(DotShown(34));
         canvas()->repaint();
         QVERIFY(!DotShown(65));
+        QVERIFY(!DotShown(34));
         QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() > 180);
         QCOMPARE(Shown({240, 16}), QColor(Qt::black));
         QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
