@@ -389,6 +389,19 @@ private slots:
         QCOMPARE(state().moveNumber, 4);
     }
 
+    void aWholeGameByMouseEndsWithItsResult() {
+        Open();
+        for (int turn = 0; turn < 70 && form_->lblover->text().trimmed().isEmpty(); ++turn) {
+            if (form_->btnpass->isVisible())
+                QTest::mouseClick(form_->btnpass, Qt::LeftButton);
+            else
+                PlayFirstLegalMove();
+        }
+        QVERIFY(!form_->lblover->text().trimmed().isEmpty());
+        QCOMPARE(form_->lblhdisc->text(), QString::number(state().computerDiscs));
+        QCOMPARE(form_->lblpdisc->text(), QString::number(state().playerDiscs));
+    }
+
     void takeBackAndForwardThroughTheWindow() {
         Open();
         PlayFirstLegalMove();
