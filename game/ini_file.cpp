@@ -1,5 +1,6 @@
 #include "game/ini_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -98,7 +99,10 @@ std::optional<int32_t> ParseIniNumber(std::string_view value) {
         base = 16;
         value.remove_prefix(2);
     }
-    if (value.empty() || value.size() > 12) return std::nullopt;
+    if (value.empty()) return std::nullopt;
+    // Any number of digits (leading zeros included); the magnitude saturates
+    // just past the 32-bit range so that long numbers are refused, not wrapped.
+    constexpr int64_t kTooLarge = 0x100000000LL;
     int64_t magnitude = 0;
     for (const char c : value) {
         int digit;
@@ -108,12 +112,12 @@ std::optional<int32_t> ParseIniNumber(std::string_view value) {
             digit = Lower(c) - 'a' + 10;
         else
             return std::nullopt;
-        magnitude = magnitude * base + digit;
+        magnitude = std::min(magnitude * base + digit, kTooLarge);
     }
     // Hexadecimal covers the full 32 bits, as written by a program that stores
     // the bit pattern; decimal must fit the signed range.
     if (base == 16) {
-        if (magnitude > 0xFFFFFFFFLL) return std::nullopt;
+        if (magnitude >= kTooLarge) return std::nullopt;
         const auto bits = static_cast<uint32_t>(magnitude);
         const auto signedValue = static_cast<int32_t>(bits);
         return negative ? static_cast<int32_t>(0u - bits) : signedValue;
@@ -137,12 +141,16 @@ std::string WriteIniInteger(std::string_view text, std::string_view section,
     const std::string_view lineBreak = LineBreakOf(text);
     std::string out;
     if (place.entry) {
-        // Keep the line up to its '=' and any trailing carriage return.
+        // Keep the line up to its '=' and the blanks after it, and any
+        // trailing carriage return.
         const Line line = *place.entry;
-        const size_t eq = text.find('=', line.begin);
+        size_t valueStart = text.find('=', line.begin) + 1;
+        while (valueStart < line.end && (text[valueStart] == ' ' || text[valueStart] == '\t'))
+            ++valueStart;
         size_t contentEnd = line.end;
         if (contentEnd > line.begin && text[contentEnd - 1] == '\r') --contentEnd;
-        out.append(text.substr(0, eq + 1));
+        contentEnd = std::max(contentEnd, valueStart);
+        out.append(text.substr(0, valueStart));
         out.append(number);
         out.append(text.substr(contentEnd));
         return out;
@@ -189,20 +197,28 @@ std::optional<std::string> IniFile::WriteInteger(std::string_view section, std::
     namespace fs = std::filesystem;
     const std::string failure = "Unable to write to " + path_.string();
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path_, ec);
+    // A link is followed: the file it names is the one replaced.
+    fs::path target = path_;
+    if (fs::is_symlink(fs::symlink_status(path_, ec))) {
+        target = fs::weakly_canonical(path_, ec);
+        if (ec) return failure;
+    }
+    const fs::file_status status = fs::status(target, ec);
+    const bool exists = fs::exists(status);
     std::string old;
-    if (fs::exists(status)) {
-        if (!fs::is_regular_file(fs::status(path_, ec))) return failure;
-        // A file marked read-only stays as it is.
-        if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return failure;
-        std::optional<std::string> text = ReadWholeFile(path_);
+    if (exists) {
+        if (!fs::is_regular_file(status)) return failure;
+        std::optional<std::string> text = ReadWholeFile(target);
         if (!text) return failure;  // never replace what could not be read
         old = std::move(*text);
     }
     const std::string updated = WriteIniInteger(old, section, key, value);
-    if (fs::exists(status) && updated == old) return std::nullopt;
+    if (exists && updated == old) return std::nullopt;  // already stored: nothing to write
+    // A file marked read-only stays as it is.
+    if (exists && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return failure;
 
-    fs::path temporary = path_;
+    fs::path temporary = target;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -215,8 +231,8 @@ std::optional<std::string> IniFile::WriteInteger(std::string_view section, std::
             return failure;
         }
     }
-    if (fs::exists(status)) fs::permissions(temporary, fs::status(path_, ec).permissions(), ec);
-    fs::rename(temporary, path_, ec);
+    if (exists) fs::permissions(temporary, status.permissions(), ec);
+    fs::rename(temporary, target, ec);
     if (ec) {
         fs::remove(temporary, ec);
         return failure;

@@ -24,6 +24,11 @@ TEST(IniRead, ValuesAndTheirFallbacks) {
         {"[Level]\nNumber=7x\n", std::nullopt},
         {"[Level]\nNumber=\n", std::nullopt},
         {"[Level]\nNumber=99999999999\n", std::nullopt},
+        {"[Level]\nNumber=0000000000000007\n", 7},
+        {"[Level]\nNumber=0x00000000000000008\n", 8},
+        {"[Level]\nNumber=0x100000000\n", std::nullopt},
+        {"[Level]\nNumber=2147483648\n", std::nullopt},
+        {"[Level]\nNumber=-2147483648\n", INT32_MIN},
         {"[Other]\nNumber=7\n", std::nullopt},
         {"Number=7\n[Level]\n", std::nullopt},
         {"[Level]\n;Number=7\n", std::nullopt},
@@ -43,7 +48,7 @@ TEST(IniWrite, ChangesOnlyTheOneValue) {
         {"", "[Level]\nNumber=5\n"},
         {"[Level]\nNumber=7\n", "[Level]\nNumber=5\n"},
         {"; mine\r\n[Sound]\r\nOn=1\r\n[LEVEL]\r\nnumber = 7 \r\nOther=x\r\n",
-         "; mine\r\n[Sound]\r\nOn=1\r\n[LEVEL]\r\nnumber =5\r\nOther=x\r\n"},
+         "; mine\r\n[Sound]\r\nOn=1\r\n[LEVEL]\r\nnumber = 5\r\nOther=x\r\n"},
         {"[Sound]\nOn=1", "[Sound]\nOn=1\n[Level]\nNumber=5\n"},
         {"[Level]\nOther=1\n[Next]\n", "[Level]\nNumber=5\nOther=1\n[Next]\n"},
         {"[Level]", "[Level]\nNumber=5\n"},
@@ -97,6 +102,16 @@ TEST_F(IniFileOnDisk, WriteKeepsTheRestOfTheFile) {
     EXPECT_EQ(Contents(), "# notes\n[Level]\nNumber=5\n[Other]\nKey=1\n");
 }
 
+TEST_F(IniFileOnDisk, WritesThroughALink) {
+    const auto real = dir / "real.ini";
+    std::ofstream(real, std::ios::binary) << "[Level]\nNumber=7\n";
+    std::filesystem::create_symlink(real, path);
+    IniFile file(path);
+    EXPECT_EQ(file.WriteInteger("Level", "Number", 6), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(file.ReadInteger("Level", "Number", 4), 6);
+}
+
 TEST_F(IniFileOnDisk, FailedWritesReportThePathAndKeepTheOldFile) {
     // A directory where the file should be.
     std::filesystem::create_directory(path);
@@ -105,10 +120,11 @@ TEST_F(IniFileOnDisk, FailedWritesReportThePathAndKeepTheOldFile) {
     EXPECT_EQ(file.WriteInteger("Level", "Number", 5), "Unable to write to " + path.string());
     std::filesystem::remove(path);
 
-    // A file marked read-only.
+    // A file marked read-only: refused, unless it already holds the value.
     Write("[Level]\nNumber=7\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_TRUE(file.WriteInteger("Level", "Number", 5).has_value());
+    EXPECT_EQ(file.WriteInteger("Level", "Number", 7), std::nullopt);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Contents(), "[Level]\nNumber=7\n");
 
