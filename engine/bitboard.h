@@ -37,44 +37,111 @@ inline int PopCount(Bits b) {
 inline constexpr int kStep[8] = {+1, +9, -7, -8, +8, +7, -1, -9};
 inline constexpr int kCellStep[8] = {+1, +11, -9, -10, +10, +9, -1, -11};
 
-// Squares beyond `bit` in direction d, up to the edge.
+// Squares beyond `bit` in direction d, up to the edge; the eight rays of a
+// square share one cache line.
 inline constexpr auto kRays = [] {
-    std::array<std::array<Bits, 64>, 8> rays{};
-    for (int d = 0; d < 8; ++d) {
-        for (int bit = 0; bit < 64; ++bit) {
+    std::array<std::array<Bits, 8>, 64> rays{};
+    for (int bit = 0; bit < 64; ++bit) {
+        for (int d = 0; d < 8; ++d) {
             Bits ray = 0;
             int cell = CellOfBit(bit) + kCellStep[d];
             while (cell / 10 >= 1 && cell / 10 <= 8 && cell % 10 >= 1 && cell % 10 <= 8) {
                 ray |= BitOf(cell);
                 cell += kCellStep[d];
             }
-            rays[d][bit] = ray;
+            rays[bit][d] = ray;
         }
     }
     return rays;
 }();
 
+// The squares next to each square.
+inline constexpr auto kNeighbours = [] {
+    std::array<Bits, 64> around{};
+    for (int bit = 0; bit < 64; ++bit) {
+        for (const int step : kCellStep) {
+            const int cell = CellOfBit(bit) + step;
+            if (cell / 10 >= 1 && cell / 10 <= 8 && cell % 10 >= 1 && cell % 10 <= 8)
+                around[bit] |= BitOf(cell);
+        }
+    }
+    return around;
+}();
+
 // The discs of `other` that a move of `own` at `bit` turns over in direction
 // d: the run of `other` beyond it, when the first square past the run is `own`.
+// Without branches: the outcome of each direction is as good as random.
 template <int d>
 inline Bits FlipsInDirection(int bit, Bits own, Bits other) {
-    const Bits ray = kRays[d][bit];
+    const Bits ray = kRays[bit][d];
     const Bits stop = ray & ~other;
     if constexpr (kStep[d] > 0) {
         const Bits first = stop & (0 - stop);
-        return (first & own) ? ray & (first - 1) : 0;
+        const Bits closed = 0 - static_cast<Bits>((first & own) != 0);
+        return ray & (first - 1) & closed;
     } else {
-        if (stop == 0) return 0;
-        const Bits first = Bits{1} << (63 - std::countl_zero(stop));
-        return (first & own) ? ray & ~(first | (first - 1)) : 0;
+        // With no stop on the ray, bit 0 stands in; it is on the ray only as
+        // a disc of `other`, so it never closes a run.
+        const Bits first = Bits{1} << (63 - std::countl_zero(stop | 1));
+        const Bits closed = 0 - static_cast<Bits>((first & own & ray) != 0);
+        return ray & ~(first | (first - 1)) & closed;
     }
 }
 
-inline Bits Flips(int bit, Bits own, Bits other) {
+[[gnu::always_inline]] inline Bits Flips(int bit, Bits own, Bits other) {
     return FlipsInDirection<0>(bit, own, other) | FlipsInDirection<1>(bit, own, other) |
            FlipsInDirection<2>(bit, own, other) | FlipsInDirection<3>(bit, own, other) |
            FlipsInDirection<4>(bit, own, other) | FlipsInDirection<5>(bit, own, other) |
            FlipsInDirection<6>(bit, own, other) | FlipsInDirection<7>(bit, own, other);
+}
+
+// The count of flips on a line of eight squares for a move at `position`
+// when every other square of the line is taken: `own` marks the mover's
+// squares, all others are the opponent's (squares off the board sit at the
+// ends, where a run never closes).
+inline constexpr auto kLineFlipCount = [] {
+    std::array<std::array<uint8_t, 256>, 8> counts{};
+    for (int position = 0; position < 8; ++position) {
+        for (int own = 0; own < 256; ++own) {
+            int total = 0;
+            for (const int step : {-1, +1}) {
+                int run = 0;
+                int i = position + step;
+                while (i >= 0 && i < 8 && (own >> i & 1) == 0) {
+                    ++run;
+                    i += step;
+                }
+                if (i >= 0 && i < 8) total += run;
+            }
+            counts[position][own] = static_cast<uint8_t>(total);
+        }
+    }
+    return counts;
+}();
+
+// The two diagonals through each square, the square included.
+inline constexpr auto kDiagonals = [] {
+    std::array<std::array<Bits, 2>, 64> lines{};
+    for (int bit = 0; bit < 64; ++bit) {
+        lines[bit][0] = Bits{1} << bit | kRays[bit][1] | kRays[bit][7];  // cell steps +11, -11
+        lines[bit][1] = Bits{1} << bit | kRays[bit][2] | kRays[bit][5];  // cell steps -9, +9
+    }
+    return lines;
+}();
+
+// How many discs a move of `own` at the empty square `bit` turns over when
+// every other square is taken: the four lines through it read as one byte each.
+inline int FlipCountOnFullBoard(int bit, Bits own) {
+    const int row = bit & 7;
+    const int column = bit >> 3;
+    constexpr Bits kGatherRow = 1ULL << 56 | 1ULL << 49 | 1ULL << 42 | 1ULL << 35 | 1ULL << 28 |
+                                1ULL << 21 | 1ULL << 14 | 1ULL << 7;
+    const unsigned inColumn = static_cast<unsigned>(own >> (8 * column)) & 0xFF;
+    const unsigned inRow = static_cast<unsigned>((((own >> row) & kRow1) * kGatherRow) >> 56);
+    const unsigned inDiagonal = static_cast<unsigned>(((own & kDiagonals[bit][0]) * kRow1) >> 56);
+    const unsigned inAntiDiagonal = static_cast<unsigned>(((own & kDiagonals[bit][1]) * kRow1) >> 56);
+    return kLineFlipCount[row][inColumn] + kLineFlipCount[column][inRow] +
+           kLineFlipCount[row][inDiagonal] + kLineFlipCount[row][inAntiDiagonal];
 }
 
 // One step of a whole set in a direction given as a bit step.

@@ -1,19 +1,52 @@
 #include "engine/fast_search.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/bitboard.h"
-#include "engine/evaluation.h"
 #include "engine/move_lists.h"
 #include "engine/search.h"
 #include "game/rules.h"
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__POPCNT__)
+#define ORVAN_FAST_SEARCH_POPCNT 1
+#endif
+
+namespace orvan {
+
+bool FastSearchAvailable() {
+#if defined(ORVAN_FAST_SEARCH_POPCNT)
+    return __builtin_cpu_supports("popcnt");
+#else
+    return true;
+#endif
+}
+
+}  // namespace orvan
+
+// The search counts discs with the processor's popcount instruction where the
+// compiler can be told to use it; FastSearchAvailable checks the processor.
+// Everything compiled under it has internal linkage or is FastSearchRoot.
+#if defined(ORVAN_FAST_SEARCH_POPCNT)
+#pragma GCC push_options
+#pragma GCC target("popcnt")
+#endif
 
 namespace orvan {
 
 namespace {
 
 using bits::Bits;
-using bits::PopCount;
+
+[[gnu::always_inline]] inline int PopCount(Bits b) {
+#if defined(ORVAN_FAST_SEARCH_POPCNT)
+    return __builtin_popcountll(b);
+#else
+    return bits::PopCount(b);
+#endif
+}
+
+constexpr Bits Bit(int b) { return Bits{1} << b; }
 
 enum class ReplyKind { kNone, kAdjacency, kMobility };
 
@@ -21,9 +54,11 @@ enum class ReplyKind { kNone, kAdjacency, kMobility };
 struct Turn {
     GameState* g;
     int32_t weight[64];
-    Bits listed;       // the squares of `emptyList`
-    bool columnOrder;  // `emptyList` runs in ascending bit order
-    uint8_t rank[64];  // a listed square's place in `emptyList`
+    Bits listed;  // the squares of `emptyList`
+    // `emptyList` order: a listed square's place in it, and back. When the
+    // list runs column by column both are the identity.
+    bool columnOrder;
+    uint8_t rank[64];
     uint8_t bitAtRank[64];
     ReplyKind reply;
     bool mobilityCorners;  // the mobility phase's corner term applies
@@ -41,44 +76,28 @@ struct CandidateFrame {
     int32_t evaluatedScore[64];
 };
 
-constexpr Bits Bit(int b) { return Bits{1} << b; }
-
-// Visits the squares of `set` in `emptyList` order until `visit` returns true.
-template <typename Visit>
-inline void ForEachListed(const Turn& t, Bits set, Visit&& visit) {
-    if (t.columnOrder) {
-        while (set != 0) {
-            const int b = std::countr_zero(set);
-            set &= set - 1;
-            if (visit(b)) return;
-        }
-        return;
-    }
-    Bits ranks = 0;
-    while (set != 0) {
-        ranks |= Bit(t.rank[std::countr_zero(set)]);
-        set &= set - 1;
-    }
-    while (ranks != 0) {
-        const int r = std::countr_zero(ranks);
-        ranks &= ranks - 1;
-        if (visit(t.bitAtRank[r])) return;
-    }
+// A set of listed squares as places in `emptyList`: walking its bits from
+// the lowest visits the squares in list order (see NextInList).
+inline Bits InListOrder(const Turn& t, Bits set) {
+    if (t.columnOrder) return set;
+    Bits places = 0;
+    for (; set != 0; set &= set - 1) places |= Bit(t.rank[std::countr_zero(set)]);
+    return places;
 }
+inline int NextInList(const Turn& t, Bits places) { return t.bitAtRank[std::countr_zero(places)]; }
 
-// The C-squares that count against the mover: those next to an occupied corner.
+// The C-squares that count against the mover: those next to an occupied
+// corner, one step along the edge from it either way.
 inline Bits CountedCSquares(Bits occupied) {
-    Bits counted = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (occupied & bits::BitOf(kCorners[i]))
-            counted |= bits::BitOf(kCornerCSquares[i][0]) | bits::BitOf(kCornerCSquares[i][1]);
-    }
-    return counted;
+    constexpr Bits kCorners = bits::BitOf(11) | bits::BitOf(18) | bits::BitOf(81) | bits::BitOf(88);
+    const Bits corners = occupied & kCorners;
+    return (corners & bits::kRow1) << 1 | (corners & bits::kRow8) >> 1 | corners << 8 |
+           corners >> 8;
 }
 
 // Sum over the listed empty squares of m + 1, m >= 1 being how many of the
 // square's neighbours hold a mover's disc.
-inline int32_t AdjacencyTerm(Bits mover, Bits listedEmpty) {
+[[gnu::always_inline]] inline int32_t AdjacencyTerm(Bits mover, Bits listedEmpty) {
     using bits::kRow1;
     using bits::kRow8;
     using bits::Shift;
@@ -95,20 +114,51 @@ inline int32_t AdjacencyTerm(Bits mover, Bits listedEmpty) {
            PopCount(n0 | n1 | n2 | n3 | n4 | n5 | n6 | n7);
 }
 
-// `replyScore` after `mover` has moved, `replier` to reply.
-inline int32_t ReplyScore(const Turn& t, Bits mover, Bits replier) {
-    switch (t.reply) {
-        case ReplyKind::kMobility: {
-            int32_t score = PopCount(bits::Moves(replier, mover) & t.listed);
-            if (t.mobilityCorners) score -= 8 * PopCount(CountedCSquares(mover | replier) & mover);
-            return score;
-        }
-        case ReplyKind::kAdjacency:
-            return AdjacencyTerm(mover, t.listed & ~(mover | replier)) -
-                   30 * PopCount(CountedCSquares(mover | replier) & mover);
-        case ReplyKind::kNone: break;
-    }
+// `replyScore` after `mover` has moved, `replier` to reply; in the mobility
+// phase from the replier's legal squares.
+[[gnu::always_inline]] inline int32_t MobilityScore(const Turn& t, Bits mover, Bits replier,
+                                                    Bits replierMoves) {
+    int32_t score = PopCount(replierMoves & t.listed);
+    if (t.mobilityCorners) score -= 8 * PopCount(CountedCSquares(mover | replier) & mover);
+    return score;
+}
+[[gnu::always_inline]] inline int32_t ReplyScore(const Turn& t, Bits mover, Bits replier) {
+    if (t.reply == ReplyKind::kAdjacency)
+        return AdjacencyTerm(mover, t.listed & ~(mover | replier)) -
+               30 * PopCount(CountedCSquares(mover | replier) & mover);
+    if (t.reply == ReplyKind::kMobility)
+        return MobilityScore(t, mover, replier, bits::Moves(replier, mover));
     return 0;
+}
+
+// With fewer empty squares than this, trying each is cheaper than a move mask.
+constexpr int kFewEmpty = 4;
+
+// The squares to try for a move of `me`, as places in list order: its legal
+// squares or, with few empty squares, every one of them (see TryFlips).
+struct Tries {
+    Bits places;
+    bool eachChecked;  // squares may be illegal: TryFlips checks them
+};
+inline Tries MoveTries(const Turn& t, Bits me, Bits opp) {
+    const Bits empty = t.listed & ~(me | opp);
+    if (PopCount(empty) < kFewEmpty) return {InListOrder(t, empty), true};
+    return {InListOrder(t, bits::Moves(me, opp) & t.listed), false};
+}
+// The flips of a move of `me` at a tried square; 0 when it is not legal.
+[[gnu::always_inline]] inline Bits TryFlips(const Tries& tries, int q, Bits me, Bits opp) {
+    if (tries.eachChecked && (bits::kNeighbours[q] & opp) == 0) return 0;
+    return bits::Flips(q, me, opp);
+}
+
+inline bool HasMove(const Turn& t, Bits me, Bits opp) {
+    const Bits empty = t.listed & ~(me | opp);
+    if (PopCount(empty) >= kFewEmpty) return (bits::Moves(me, opp) & t.listed) != 0;
+    for (Bits e = empty; e != 0; e &= e - 1) {
+        const int q = std::countr_zero(e);
+        if ((bits::kNeighbours[q] & opp) != 0 && bits::Flips(q, me, opp) != 0) return true;
+    }
+    return false;
 }
 
 // The move score of the ply table before any evaluation replaces it.
@@ -126,18 +176,22 @@ inline int32_t BaseScore(const Turn& t, int q, int n) {
 // The probe score of the move just made at q by one side (`mover`, now
 // holding its flips), judged two plies deep against the best reply.
 inline int32_t TwoPlyProbe(Turn& t, int q, int n, Bits mover, Bits replier, int32_t& probeBest) {
-    int32_t a = t.weight[q] - ReplyScore(t, mover, replier);
+    const Bits replies = bits::Moves(replier, mover) & t.listed;
+    int32_t a = t.weight[q] - (t.reply == ReplyKind::kMobility
+                                   ? MobilityScore(t, mover, replier, replies)
+                                   : ReplyScore(t, mover, replier));
     if (t.under20) a -= n;
     int32_t r = kNoScore;
-    ForEachListed(t, bits::Moves(replier, mover) & t.listed, [&](int p) {
+    for (Bits places = InListOrder(t, replies); places != 0; places &= places - 1) {
+        const int p = NextInList(t, places);
         ++t.nodes;
         const Bits flips = bits::Flips(p, replier, mover);
         int32_t b = t.weight[p] - ReplyScore(t, replier | flips | Bit(p), mover & ~flips);
         if (t.under20) b -= PopCount(flips);
         const bool cut = a - b < probeBest;
         if (b > r) r = b;
-        return cut;
-    });
+        if (cut) break;
+    }
     if (r == kNoScore) r = 0;
     const int32_t score = a - r;
     if (score > probeBest) probeBest = score;
@@ -170,8 +224,10 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
     int32_t* scores = g.candidateScore[K];
     int count = 0;
     int32_t probeBest = kNoScore;
-    ForEachListed(t, bits::Moves(me, opp) & t.listed, [&](int q) {
-        if (count == kCandidateRoom) return true;
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    for (Bits places = InListOrder(t, moves); places != 0 && count < kCandidateRoom;
+         places &= places - 1) {
+        const int q = NextInList(t, places);
         ++t.nodes;
         const Bits flips = bits::Flips(q, me, opp);
         const int n = PopCount(flips);
@@ -191,8 +247,7 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
         ++count;
         squares[count] = bits::CellOfBit(q);
         scores[count] = score;
-        return false;
-    });
+    }
     g.candidateCount[K] = count;
     if constexpr (K == 6) PartitionPrePass(g, K);
     SortDescending(squares, scores, count);
@@ -203,11 +258,143 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
 template <int K>
 int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest);
 
+// Ply K (12..16) with one listed empty square e: every score from here on is
+// a flip count, and after one move the board is full, so whatever follows
+// is worth 0. The value of the ply follows without walking it.
+template <int K>
+inline int32_t LastSquare(int e, Bits me, Bits opp) {
+    static_assert(K >= 12 && K <= kMaxPly);
+    int mine;
+    int theirs = 0;
+    if ((me | opp) == ~Bit(e)) {  // usually: nothing else is empty
+        mine = bits::FlipCountOnFullBoard(e, me);
+        if (K < kMaxPly && mine == 0) theirs = bits::FlipCountOnFullBoard(e, opp);
+    } else {
+        mine = PopCount(bits::Flips(e, me, opp));
+        if (K < kMaxPly && mine == 0) theirs = PopCount(bits::Flips(e, opp, me));
+    }
+    if (mine != 0) return mine + 1;
+    if constexpr (K == kMaxPly) {
+        return kNoScore;
+    } else {
+        // A pass scoring 0, then the other side's only move, or nothing at
+        // all: a dead end worth 0.
+        return theirs != 0 ? -(theirs + 1) : 0;
+    }
+}
+
+// Ply K (12..16) with two listed empty squares: the moves of the ply taken
+// one by one as the ply table says, each answered by LastSquare.
+template <int K>
+int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
+                   int32_t aboveBest) {
+    static_assert(K >= 12 && K <= kMaxPly);
+    int a = std::countr_zero(empty);
+    int b = 63 - std::countl_zero(empty);
+    if (t.rank[a] > t.rank[b]) std::swap(a, b);
+    const Bits fa = (bits::kNeighbours[a] & opp) != 0 ? bits::Flips(a, me, opp) : 0;
+    int32_t m = kNoScore;
+    if (t.last[K]) {
+        // Counted, never applied, never cut.
+        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::Flips(b, me, opp) : 0;
+        if (fa != 0) m = PopCount(fa) + 1;
+        if (fb != 0 && PopCount(fb) + 1 > m) m = PopCount(fb) + 1;
+        t.nodes += (fa != 0) + (fb != 0);
+        if (m != kNoScore) return m;
+    } else if constexpr (K < kMaxPly) {
+        bool anyLegal = false;
+        if (fa != 0) {
+            anyLegal = true;
+            ++t.nodes;
+            const int32_t s = PopCount(fa) + 1;
+            int32_t r = LastSquare<K + 1>(b, opp & ~fa, me | fa | Bit(a));
+            if (r == kNoScore) r = 0;
+            if (s - r > m) m = s - r;
+            if (parentScore - m <= aboveBest) return m;
+        }
+        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::Flips(b, me, opp) : 0;
+        if (fb != 0) {
+            anyLegal = true;
+            ++t.nodes;
+            const int32_t s = PopCount(fb) + 1;
+            int32_t r = LastSquare<K + 1>(a, opp & ~fb, me | fb | Bit(b));
+            if (r == kNoScore) r = 0;
+            if (s - r > m) m = s - r;
+            return m;
+        }
+        if (anyLegal) return m;
+    }
+    if constexpr (K == kMaxPly) {
+        return kNoScore;
+    } else {
+        if (!HasMove(t, opp, me)) return 0;
+        int32_t r = Ply<K + 1>(t, opp, me, 0, m);
+        if (r == kNoScore) r = 0;
+        if (0 - r > m) m = 0 - r;
+        return m;
+    }
+}
+
+// The last ply when the adjacency reply score scores its moves. A move whose
+// score can exceed neither the maximum so far nor the cut-off bound changes
+// nothing, and a bound from the move's square alone rules most such moves out
+// before their flips are worked out: the flipped discs only add to the
+// mover's adjacency, and at most every occupied C-square can count for it.
+template <int K>
+int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
+                         bool& anyLegal) {
+    using bits::kRow1;
+    using bits::kRow8;
+    using bits::Shift;
+    const Bits occupied = me | opp;
+    const Bits empty = t.listed & ~occupied;
+    const Bits n0 = Shift<1>(me) & ~kRow1 & empty;
+    const Bits n1 = Shift<-1>(me) & ~kRow8 & empty;
+    const Bits n2 = Shift<8>(me) & empty;
+    const Bits n3 = Shift<-8>(me) & empty;
+    const Bits n4 = Shift<9>(me) & ~kRow1 & empty;
+    const Bits n5 = Shift<-9>(me) & ~kRow8 & empty;
+    const Bits n6 = Shift<7>(me) & ~kRow8 & empty;
+    const Bits n7 = Shift<-7>(me) & ~kRow1 & empty;
+    const Bits touched = n0 | n1 | n2 | n3 | n4 | n5 | n6 | n7;
+    const int32_t adjacency = PopCount(n0) + PopCount(n1) + PopCount(n2) + PopCount(n3) +
+                              PopCount(n4) + PopCount(n5) + PopCount(n6) + PopCount(n7) +
+                              PopCount(touched);
+    const Bits untouched = empty & ~touched;  // these gain 2, not 1, from a first neighbour
+    const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
+    const bool flipTerm = K <= 9 && t.under20;
+
+    int32_t m = kNoScore;
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    anyLegal = moves != 0;
+    for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
+        const int q = NextInList(t, places);
+        const Bits around = bits::kNeighbours[q];
+        const int mine = PopCount(around & me);
+        const int32_t leastAdjacency = adjacency - mine - (mine != 0) + PopCount(around & empty) +
+                                       PopCount(around & untouched);
+        const Bits occupiedAfter = occupied | Bit(q);
+        const int32_t most = t.weight[q] - leastAdjacency +
+                             30 * PopCount(CountedCSquares(occupiedAfter) & occupiedAfter) -
+                             (flipTerm ? 1 : 0);
+        if (most <= m && most <= stopAbove) continue;
+        ++t.nodes;
+        const Bits flips = bits::Flips(q, me, opp);
+        int32_t s = t.weight[q] - ReplyScore(t, me | flips | Bit(q), opp & ~flips);
+        if (flipTerm) s -= PopCount(flips);
+        if (s > m) m = s;
+        if (parentScore - s < aboveBest) break;
+    }
+    return m;
+}
+
 // One legal move q of ply K with its flips: scored, searched below unless
 // the ply is the last, and folded into the maximum m. True stops the ply.
 template <int K>
-inline bool SearchMove(Turn& t, int q, Bits flips, const CandidateFrame* frame, Bits me, Bits opp,
-                       int32_t parentScore, int32_t aboveBest, bool last, int32_t& m) {
+[[gnu::always_inline]] inline bool SearchMove(Turn& t, int q, Bits flips,
+                                              const CandidateFrame* frame, Bits me, Bits opp,
+                                              int32_t parentScore, int32_t aboveBest, bool last,
+                                              int32_t& m) {
     ++t.nodes;
     const int n = PopCount(flips);
     const Bits meAfter = me | flips | Bit(q);
@@ -226,8 +413,12 @@ inline bool SearchMove(Turn& t, int q, Bits flips, const CandidateFrame* frame, 
         return parentScore - s < aboveBest;
     }
     if constexpr (K < kMaxPly) {
-        int32_t r = Ply<K + 1>(t, oppAfter, meAfter, s, m);
-        if (r == kNoScore) r = 0;
+        // A full board after the move: the plies below pass to the end, worth 0.
+        int32_t r = 0;
+        if (K < kOrderedPlies || (t.listed & ~(meAfter | oppAfter)) != 0) {
+            r = Ply<K + 1>(t, oppAfter, meAfter, s, m);
+            if (r == kNoScore) r = 0;
+        }
         if (s - r > m) {
             m = s - r;
             if constexpr (K == 2) {
@@ -245,6 +436,17 @@ inline bool SearchMove(Turn& t, int q, Bits flips, const CandidateFrame* frame, 
 // returns the best reply value, possibly kNoScore.
 template <int K>
 int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) {
+    if constexpr (K > kOrderedPlies) {
+        const Bits empty = t.listed & ~(me | opp);
+        // A full board: every ply passes down to the last, which finds nothing.
+        if (empty == 0) return K == kMaxPly ? kNoScore : 0;
+        if constexpr (K >= 12) {
+            const Bits rest = empty & (empty - 1);
+            if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
+            if ((rest & (rest - 1)) == 0)
+                return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+        }
+    }
     const bool last = t.last[K];
     int32_t m = kNoScore;
     bool anyLegal = false;
@@ -259,27 +461,37 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                               m))
                 break;
         }
+    } else if (K <= 11 && last && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {
+        m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);
     } else {
-        Bits moves = bits::Moves(me, opp) & t.listed;
-        anyLegal = moves != 0;
+        const Tries tries = MoveTries(t, me, opp);
         if (K >= 12 && last) {
             // Counted, never applied, never cut: only the largest count matters.
-            t.nodes += PopCount(moves);
-            while (moves != 0) {
-                const int q = std::countr_zero(moves);
-                moves &= moves - 1;
-                const int32_t counted = PopCount(bits::Flips(q, me, opp)) + 1;
-                if (counted > m) m = counted;
+            for (Bits places = tries.places; places != 0; places &= places - 1) {
+                const Bits flips = TryFlips(tries, NextInList(t, places), me, opp);
+                if (flips == 0) continue;
+                ++t.nodes;
+                if (PopCount(flips) + 1 > m) m = PopCount(flips) + 1;
             }
+            anyLegal = m != kNoScore;
         } else {
-            ForEachListed(t, moves, [&](int q) {
-                return SearchMove<K>(t, q, bits::Flips(q, me, opp), nullptr, me, opp, parentScore,
-                                     aboveBest, last, m);
-            });
+            for (Bits places = tries.places; places != 0; places &= places - 1) {
+                const int q = NextInList(t, places);
+                const Bits flips = TryFlips(tries, q, me, opp);
+                if (flips == 0) continue;
+                anyLegal = true;
+                if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, last, m))
+                    break;
+            }
         }
     }
     if constexpr (K < kMaxPly) {
         if (!anyLegal) {  // a pass carries the search one ply further
+            // When neither side can move, every ply down to the last passes,
+            // each scoring 0, and the last finds nothing: the chain is worth 0.
+            if constexpr (K >= 4) {
+                if (!HasMove(t, opp, me)) return 0;
+            }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
             int32_t r = Ply<K + 1>(t, opp, me, s, m);
             if (r == kNoScore) r = 0;
@@ -313,17 +525,26 @@ bool Evaluated(const GameState& g, int ply) {
 void PrepareTurn(GameState& g, Turn& t) {
     t.g = &g;
     t.nodes = 0;
-    for (int b = 0; b < 64; ++b) t.weight[b] = g.squareWeight[bits::CellOfBit(b)];
+    for (int b = 0; b < 64; ++b) {
+        t.weight[b] = g.squareWeight[bits::CellOfBit(b)];
+        t.rank[b] = static_cast<uint8_t>(b);
+        t.bitAtRank[b] = static_cast<uint8_t>(b);
+    }
     t.listed = 0;
     t.columnOrder = true;
     int previous = -1;
     for (int i = 1; i <= g.emptyCount; ++i) {
         const int b = bits::BitOfCell(g.emptyList[i]);
-        t.listed |= Bit(b);
-        t.rank[b] = static_cast<uint8_t>(i - 1);
-        t.bitAtRank[i - 1] = static_cast<uint8_t>(b);
         if (b <= previous) t.columnOrder = false;
         previous = b;
+        t.listed |= Bit(b);
+    }
+    if (!t.columnOrder) {
+        for (int i = 1; i <= g.emptyCount; ++i) {
+            const int b = bits::BitOfCell(g.emptyList[i]);
+            t.rank[b] = static_cast<uint8_t>(i - 1);
+            t.bitAtRank[i - 1] = static_cast<uint8_t>(b);
+        }
     }
     t.reply = g.evalMode == 3   ? ReplyKind::kMobility
               : g.evalMode == 2 ? ReplyKind::kAdjacency
@@ -390,3 +611,7 @@ void FastSearchRoot(GameState& g, Screen& screen) {
 }
 
 }  // namespace orvan
+
+#if defined(ORVAN_FAST_SEARCH_POPCNT)
+#pragma GCC pop_options
+#endif

@@ -15,4 +15,8 @@ namespace orvan {
 // entry. Adds its node count to `probeCount`.
 void FastSearchRoot(GameState& g, Screen& screen);
 
+// Whether this processor runs the fast search (it may need the popcount
+// instruction); the turn falls back to the straightforward search otherwise.
+bool FastSearchAvailable();
+
 }  // namespace orvan

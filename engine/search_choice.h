@@ -9,7 +9,7 @@
 namespace orvan {
 
 inline void RunChosenSearch(GameState& g, Screen& screen) {
-    if (g.useReferenceSearch != 0)
+    if (g.useReferenceSearch != 0 || !FastSearchAvailable())
         SearchRoot(g, screen);
     else
         FastSearchRoot(g, screen);
