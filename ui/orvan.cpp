@@ -103,6 +103,7 @@ void TForm1::CreateControls() {
     };
     const auto label = [&](const QString& text, Control id, int x, int y, const QFont& font) {
         auto* l = new QLabel(text, canvas_);
+        l->setTextFormat(Qt::PlainText);
         l->setFont(font);
         PaintBlackOnWhite(l);
         l->move(x, y);

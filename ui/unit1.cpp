@@ -21,6 +21,7 @@ constexpr QColor kTeal(0, 128, 128);
 constexpr QColor kLinkBlue(0, 0, 255);
 
 QLabel* MakeLabel(QLabel* label, int x, int y, const QColor& colour) {
+    label->setTextFormat(Qt::PlainText);  // the build's texts are shown as they are
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
