@@ -1,0 +1,520 @@
+// The fast search against the straightforward one: on every position tried
+// both must leave the same move, flips, value, predicted reply and progress
+// bar calls. A modest set runs always; ORVAN_LONG_TESTS=1 adds whole games at
+// every level and many more random positions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/computer_turn.h"
+#include "engine/evaluation.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/rules.h"
+
+namespace orvan {
+namespace {
+
+bool LongRun() {
+    const char* value = std::getenv("ORVAN_LONG_TESTS");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// The same 64-bit generator as the tools.
+class Lcg {
+public:
+    explicit Lcg(uint64_t seed) : state_(seed) {}
+    int Below(int count) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state_ >> 33) % static_cast<uint64_t>(count));
+    }
+
+private:
+    uint64_t state_;
+};
+
+class ProgressLog final : public Screen {
+public:
+    void DrawSquare(int, int, int) override {}
+    void SetCaption(Control, std::string_view) override {}
+    void SetVisible(Control, bool) override {}
+    void SetEnabled(Control, bool) override {}
+    void SetChecked(Control, bool) override {}
+    void SetProgress(int position) override { positions.push_back(position); }
+    void ShowError(std::string_view) override {}
+    std::vector<int> positions;
+};
+
+// What a search leaves behind that anything else reads.
+struct SearchResult {
+    int32_t bestSquare, rootBest, hintColumn, hintRow;
+    std::vector<int32_t> bestFlips;  // sorted: the order carries no meaning
+    int32_t predictedColumn, predictedRow, thinkProgress;
+    std::vector<int> progress;
+    std::array<int32_t, kCellCount> board, weights;
+    bool operator==(const SearchResult&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const SearchResult& r) {
+    os << "best " << r.bestSquare << " value " << r.rootBest << " hint " << r.hintColumn << ","
+       << r.hintRow << " predicted " << r.predictedColumn << "," << r.predictedRow << " flips";
+    for (const int32_t f : r.bestFlips) os << " " << f;
+    return os << " progress " << r.thinkProgress << " (" << r.progress.size() << " calls)";
+}
+
+SearchResult ResultOf(const GameState& g, const ProgressLog& screen) {
+    SearchResult r{g.bestSquare, g.rootBest, g.hintColumn, g.hintRow,
+                   std::vector<int32_t>(g.bestFlips, g.bestFlips + g.bestFlipCount),
+                   g.predictedReplyColumn, g.predictedReplyRow, g.thinkProgress,
+                   screen.positions, {}, {}};
+    std::sort(r.bestFlips.begin(), r.bestFlips.end());
+    std::copy(std::begin(g.board), std::end(g.board), r.board.begin());
+    std::copy(std::begin(g.squareWeight), std::end(g.squareWeight), r.weights.begin());
+    return r;
+}
+
+SearchResult Think(const GameState& start, bool reference) {
+    auto g = std::make_unique<GameState>(start);
+    g->useReferenceSearch = reference ? 1 : 0;
+    ProgressLog screen;
+    ThinkComputerMove(*g, screen);
+    return ResultOf(*g, screen);
+}
+
+// The position as an `orvan-engine analyze` line (the computer plays X), to
+// replay a disagreement.
+std::string Describe(const GameState& g) {
+    std::string line;
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column) {
+            const int32_t code = g.board[CellOf(column, row)];
+            line += code == kComputer ? 'X' : code == kPlayer ? 'O' : '-';
+        }
+    line += " X move=" + std::to_string(g.moveNumber) + " limits=";
+    for (int i = 1; i <= kLevelLimitCount; ++i)
+        line += std::to_string(g.levelLimits[i]) + (i < kLevelLimitCount ? "," : "");
+    return line;
+}
+
+// Both searches on copies of a turn's starting state; true when they agree.
+bool SearchesAgree(const GameState& start) {
+    const SearchResult reference = Think(start, true);
+    const SearchResult fast = Think(start, false);
+    EXPECT_EQ(fast, reference) << Describe(start);
+    return fast == reference;
+}
+
+enum class Weights { kInitial, kZero, kRandom };
+
+struct Position {
+    int32_t board[kCellCount];
+};
+
+// The state a computer turn starts from: the position, the counts, the move
+// number, the limits and the weights; the predicted reply left from earlier.
+std::unique_ptr<GameState> TurnInput(const Position& p, int32_t moveNumber,
+                                     const int32_t (&limits)[kLevelLimitCount + 1],
+                                     Weights weights, Lcg& random) {
+    auto g = std::make_unique<GameState>();
+    std::copy(std::begin(p.board), std::end(p.board), g->board);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        g->computerDiscs += g->board[cell] == kComputer;
+        g->playerDiscs += g->board[cell] == kPlayer;
+    }
+    g->moveNumber = moveNumber;
+    std::copy(std::begin(limits), std::end(limits), g->levelLimits);
+    if (weights == Weights::kInitial) SetInitialWeights(*g);
+    if (weights == Weights::kRandom)
+        for (int column = 1; column <= 8; ++column)
+            for (int row = 1; row <= 8; ++row)
+                g->squareWeight[CellOf(column, row)] = random.Below(61) - 30;
+    g->predictedReplyColumn = random.Below(9);
+    g->predictedReplyRow = random.Below(9);
+    SetEvalMode(*g);
+    return g;
+}
+
+void LevelLimits(int32_t level, int32_t (&limits)[kLevelLimitCount + 1]) {
+    GameState g{};
+    SetLevelLimits(g, *FindLevel(level));
+    std::copy(std::begin(g.levelLimits), std::end(g.levelLimits), limits);
+}
+
+Position StartPosition() {
+    GameState g{};
+    ResetBoard(g, false);
+    Position p;
+    std::copy(std::begin(g.board), std::end(g.board), p.board);
+    return p;
+}
+
+Position Swapped(const Position& p) {
+    Position s = p;
+    for (int32_t& code : s.board)
+        if (code == kComputer || code == kPlayer) code = Opponent(code);
+    return s;
+}
+
+int Discs(const Position& p) {
+    return static_cast<int>(std::count_if(std::begin(p.board), std::end(p.board),
+                                          [](int32_t c) { return c == kComputer || c == kPlayer; }));
+}
+
+// Plays `moves` random legal moves from the start, passing when a side cannot
+// move; stops early when neither can.
+Position RandomPlay(int moves, Lcg& random) {
+    GameState g{};
+    ResetBoard(g, false);
+    int32_t side = kPlayer;
+    for (int played = 0, passes = 0; played < moves && passes < 2;) {
+        int legal[64];
+        int count = 0;
+        for (int column = 1; column <= 8; ++column)
+            for (int row = 1; row <= 8; ++row) {
+                const int s = CellOf(column, row);
+                if (g.board[s] != kEmpty) continue;
+                g.probeSquare = s;
+                ProbeMove(g, side);
+                if (g.flipCount > 1) legal[count++] = s;
+            }
+        if (count == 0) {
+            ++passes;
+        } else {
+            passes = 0;
+            g.probeSquare = legal[random.Below(count)];
+            ProbeMove(g, side);
+            g.board[g.probeSquare] = side;
+            for (int i = 1; i < g.flipCount; ++i) g.board[g.flipList[i]] = side;
+            ++played;
+        }
+        side = Opponent(side);
+    }
+    Position p;
+    std::copy(std::begin(g.board), std::end(g.board), p.board);
+    return p;
+}
+
+// A set-up board: a few discs anywhere, the centre included.
+Position SparseBoard(int discs, Lcg& random) {
+    Position p = StartPosition();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (IsPlayingCell(cell)) p.board[cell] = kEmpty;
+    for (int i = 0; i < discs; ++i)
+        p.board[CellOf(random.Below(8) + 1, random.Below(8) + 1)] = random.Below(2) + 1;
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Positions with the level tables.
+
+TEST(SearchAgreement, FirstMovesAtEveryLevel) {
+    Lcg random(7);
+    const Position start = StartPosition();
+    for (const Level& level : kLevels) {
+        int32_t limits[kLevelLimitCount + 1];
+        LevelLimits(level.number, limits);
+        // The computer opens (Switch colors) or answers each of the player's
+        // four openings.
+        EXPECT_TRUE(SearchesAgree(*TurnInput(Swapped(start), 0, limits, Weights::kInitial, random)));
+        for (const int opening : {34, 43, 56, 65}) {
+            GameState g{};
+            std::copy(std::begin(start.board), std::end(start.board), g.board);
+            g.probeSquare = opening;
+            ProbePlayerMove(g);
+            Position p = start;
+            p.board[opening] = kPlayer;
+            for (int i = 1; i < g.flipCount; ++i) p.board[g.flipList[i]] = kPlayer;
+            EXPECT_TRUE(SearchesAgree(*TurnInput(p, 1, limits, Weights::kInitial, random)))
+                << "level " << level.number << " opening " << opening;
+        }
+    }
+}
+
+// Random-play positions at the move numbers where each level's search stays
+// small enough for every build; the long run takes every move number.
+TEST(SearchAgreement, RandomPlayAtEveryLevel) {
+    struct Band {
+        int32_t level;
+        std::vector<int> moves;
+    };
+    const std::vector<Band> bands =
+        LongRun() ? std::vector<Band>{{kFun1, {}}, {kFun2, {}}, {kAmateur, {}},
+                                     {kExpert, {}}, {kMaster, {}}, {kGrandMaster, {}}}
+                  : std::vector<Band>{{kFun1, {3, 12, 25, 38, 44, 52, 58}},
+                                     {kFun2, {5, 20, 46, 49, 55}},
+                                     {kAmateur, {2, 9, 31, 41, 48, 55, 59}},
+                                     {kExpert, {3, 35, 50, 57}},
+                                     {kMaster, {4, 47, 53, 58}},
+                                     {kGrandMaster, {2, 3, 52, 56, 59}}};
+    Lcg random(2024);
+    for (const Band& band : bands) {
+        int32_t limits[kLevelLimitCount + 1];
+        LevelLimits(band.level, limits);
+        std::vector<int> moves = band.moves;
+        if (moves.empty())
+            for (int m = 1; m <= 59; ++m) moves.push_back(m);
+        const int games = LongRun() ? 6 : 1;
+        for (int game = 0; game < games; ++game) {
+            for (const int m : moves) {
+                Position p = RandomPlay(m, random);
+                if (random.Below(2) == 1) p = Swapped(p);
+                const int32_t moveNumber = Discs(p) - 4;
+                const Weights weights = moveNumber >= 40 || random.Below(4) > 0
+                                            ? Weights::kInitial
+                                            : Weights::kZero;
+                EXPECT_TRUE(SearchesAgree(*TurnInput(p, moveNumber, limits, weights, random)))
+                    << "level " << band.level << " move " << moveNumber;
+            }
+        }
+    }
+}
+
+// The last moves: few empty squares, passes down to the sixteenth ply, a
+// full-width count of flips.
+TEST(SearchAgreement, NearFullBoards) {
+    Lcg random(99);
+    const int positions = LongRun() ? 600 : 60;
+    for (int i = 0; i < positions; ++i) {
+        const Position p = RandomPlay(50 + random.Below(10), random);
+        const int32_t level = kLevels[random.Below(6)].number;
+        int32_t limits[kLevelLimitCount + 1];
+        LevelLimits(level, limits);
+        EXPECT_TRUE(SearchesAgree(
+            *TurnInput(random.Below(2) ? Swapped(p) : p, Discs(p) - 4, limits,
+                       random.Below(3) ? Weights::kInitial : Weights::kRandom, random)))
+            << "level " << level;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Explicit limits: every ply can be the last, evaluate or not, in any mix.
+
+// Limits that put the move number on either side of each, so that plies turn
+// last, evaluated or flip-counting independently; `depth` bounds the plies.
+void RandomLimits(int32_t moveNumber, int depth, Lcg& random,
+                  int32_t (&limits)[kLevelLimitCount + 1]) {
+    limits[0] = 0;
+    for (int i = 1; i <= kLevelLimitCount; ++i)
+        limits[i] = moveNumber + (random.Below(2) == 0 ? -1 - random.Below(3) : random.Below(3));
+    // Ply depth + 1 is never reached: ply `depth` is last (when depth < 16).
+    if (depth < kMaxPly && depth >= 5) limits[depth - 4] = moveNumber + random.Below(3);
+}
+
+TEST(SearchAgreement, RandomPositionsWithExplicitLimits) {
+    Lcg random(31337);
+    const int positions = LongRun() ? 3000 : 100;
+    for (int i = 0; i < positions; ++i) {
+        const int played = 1 + random.Below(58);
+        const Position p = RandomPlay(played, random);
+        const int32_t moveNumber = Discs(p) - 4;
+        // Deep searches only where few squares are left.
+        const int depth = moveNumber >= 48 ? kMaxPly : 5 + random.Below(moveNumber >= 30 ? 4 : 3);
+        int32_t limits[kLevelLimitCount + 1];
+        RandomLimits(moveNumber, depth, random, limits);
+        const Weights weights = static_cast<Weights>(random.Below(3));
+        EXPECT_TRUE(SearchesAgree(
+            *TurnInput(random.Below(2) ? Swapped(p) : p, moveNumber, limits, weights, random)));
+    }
+}
+
+// The middle game with an evaluated last ply from the seventh on, where the
+// reply score decides among the last moves.
+TEST(SearchAgreement, EvaluatedLastPlies) {
+    Lcg random(777);
+    const int positions = LongRun() ? 1500 : 50;
+    for (int i = 0; i < positions; ++i) {
+        const Position p = RandomPlay(3 + random.Below(LongRun() ? 40 : 16), random);
+        const int32_t moveNumber = Discs(p) - 4;
+        const int depth = 7 + (LongRun() && moveNumber >= 25 ? random.Below(2) : 0);
+        int32_t limits[kLevelLimitCount + 1];
+        RandomLimits(moveNumber, depth, random, limits);
+        limits[depth - 3] = moveNumber + random.Below(2);  // the last ply is evaluated
+        if (random.Below(2) == 0) limits[depth - 4] = moveNumber - 1;  // and the one above not
+        EXPECT_TRUE(SearchesAgree(*TurnInput(random.Below(2) ? Swapped(p) : p, moveNumber, limits,
+                                             Weights::kInitial, random)));
+    }
+}
+
+// Nearly full boards held mostly by one side: few moves and many passes, so
+// that the plies from the twelfth on meet one, two or three empty squares.
+TEST(SearchAgreement, LopsidedEndgames) {
+    Lcg random(1234);
+    const int positions = LongRun() ? 5000 : 160;
+    for (int i = 0; i < positions; ++i) {
+        Position p = StartPosition();
+        const int32_t majority = random.Below(2) + 1;
+        const int share = 75 + random.Below(20);  // percent of discs for the majority
+        for (int cell = 0; cell < kCellCount; ++cell)
+            if (IsPlayingCell(cell))
+                p.board[cell] = random.Below(100) < share ? majority : Opponent(majority);
+        const int empties = 6 + random.Below(12);
+        for (int k = 0; k < empties; ++k)
+            p.board[CellOf(random.Below(8) + 1, random.Below(8) + 1)] = kEmpty;
+        const int32_t moveNumber = Discs(p) - 4;
+        int32_t limits[kLevelLimitCount + 1];
+        if (random.Below(2) == 0)
+            LevelLimits(kLevels[random.Below(6)].number, limits);
+        else
+            RandomLimits(moveNumber, 12 + random.Below(5), random, limits);
+        EXPECT_TRUE(SearchesAgree(
+            *TurnInput(p, moveNumber, limits, static_cast<Weights>(random.Below(3)), random)));
+    }
+}
+
+// Set-up boards: few discs, empty centre squares, any move number, so that
+// sides pass at every ply and the list of empty squares leaves squares out.
+TEST(SearchAgreement, SparseSetUpBoards) {
+    Lcg random(4242);
+    const int positions = LongRun() ? 3000 : 150;
+    for (int i = 0; i < positions; ++i) {
+        const Position p = SparseBoard(1 + random.Below(9), random);
+        const int32_t moveNumber = random.Below(80) - 10;
+        int32_t limits[kLevelLimitCount + 1];
+        if (random.Below(2) == 0)
+            LevelLimits(kLevels[random.Below(6)].number, limits);
+        else
+            RandomLimits(moveNumber, 5 + random.Below(12), random, limits);
+        const Weights weights = static_cast<Weights>(random.Below(3));
+        EXPECT_TRUE(SearchesAgree(*TurnInput(p, moveNumber, limits, weights, random)));
+    }
+}
+
+// Positions where the computer, or the player at ply 2, has no move at all.
+TEST(SearchAgreement, ForcedPasses) {
+    Lcg random(5);
+    int32_t limits[kLevelLimitCount + 1];
+    LevelLimits(kGrandMaster, limits);
+    // The computer holds no disc that can close a line: it passes at the root.
+    Position p = SparseBoard(0, random);
+    p.board[44] = kPlayer;
+    p.board[45] = kPlayer;
+    p.board[11] = kComputer;
+    const SearchResult none = Think(*TurnInput(p, 50, limits, Weights::kInitial, random), false);
+    EXPECT_EQ(none.bestSquare, 0);
+    EXPECT_EQ(none.thinkProgress, 5 * 59);  // every entry of the list: 60 squares but 11
+    EXPECT_TRUE(SearchesAgree(*TurnInput(p, 50, limits, Weights::kInitial, random)));
+    EXPECT_TRUE(SearchesAgree(*TurnInput(p, 12, limits, Weights::kInitial, random)));
+    // One computer move wipes out the player: every later ply passes.
+    p = SparseBoard(0, random);
+    p.board[44] = kComputer;
+    p.board[45] = kPlayer;
+    for (const int32_t moveNumber : {3, 25, 35, 45, 60}) {
+        const SearchResult r =
+            Think(*TurnInput(p, moveNumber, limits, Weights::kInitial, random), false);
+        EXPECT_EQ(r.bestSquare, 46);
+        EXPECT_EQ(r.hintColumn, 1);
+        EXPECT_EQ(r.hintRow, -1);
+        EXPECT_TRUE(SearchesAgree(*TurnInput(p, moveNumber, limits, Weights::kInitial, random)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole games through the real commands, one game per search in lockstep.
+
+class LockstepGames {
+public:
+    LockstepGames(int32_t level, uint64_t seed)
+        : fastSettings_(level), referenceSettings_(level), random_(seed) {
+        fast_ = std::make_unique<Game>(fastScreen_, fastSettings_);
+        reference_ = std::make_unique<Game>(referenceScreen_, referenceSettings_);
+        fast_->StartUp();
+        reference_->StartUp();
+        reference_->state().useReferenceSearch = 1;
+    }
+
+    // Plays to the end; false at the first turn where the two games differ.
+    bool Play(bool switchColors) {
+        if (switchColors && !Both([](Game& g) { g.chmove(); })) return false;
+        for (int round = 0; round < 200 && !Over(); ++round) {
+            GameState& g = fast_->state();
+            if (g.playerMustPass == 1) {
+                if (!Both([](Game& game) { game.passmove(); })) return false;
+                continue;
+            }
+            int legal[64];
+            int count = 0;
+            for (int column = 1; column <= 8; ++column)
+                for (int row = 1; row <= 8; ++row) {
+                    const int s = CellOf(column, row);
+                    if (g.board[s] != kEmpty) continue;
+                    g.probeSquare = s;
+                    ProbePlayerMove(g);
+                    if (g.flipCount > 1) legal[count++] = s;
+                }
+            if (count == 0) break;
+            const int square = legal[random_.Below(count)];
+            if (!Both([square](Game& game) {
+                    game.state().clickColumn = square / 10;
+                    game.state().clickRow = square % 10;
+                    game.PlayerMove();
+                    if (game.state().playerMoved == 1) game.ComputerMove();
+                }))
+                return false;
+        }
+        return Over();
+    }
+
+    int turns() const { return turns_; }
+
+private:
+    template <typename Command>
+    bool Both(Command command) {
+        const std::string before = Describe(fast_->state());
+        fastScreen_.positions.clear();
+        referenceScreen_.positions.clear();
+        command(*fast_);
+        command(*reference_);
+        ++turns_;
+        const GameState& f = fast_->state();
+        const GameState& r = reference_->state();
+        EXPECT_EQ(ResultOf(f, fastScreen_), ResultOf(r, referenceScreen_)) << before;
+        EXPECT_EQ(f.moveNumber, r.moveNumber);
+        EXPECT_EQ(f.computerDiscs, r.computerDiscs);
+        EXPECT_EQ(f.playerDiscs, r.playerDiscs);
+        EXPECT_EQ(fast_->lastTurnOutcome(), reference_->lastTurnOutcome());
+        return !::testing::Test::HasFailure();
+    }
+
+    bool Over() const {
+        const TurnOutcome o = fast_->lastTurnOutcome();
+        return o == TurnOutcome::GameOver || o == TurnOutcome::GameOverAtStart;
+    }
+
+    ProgressLog fastScreen_, referenceScreen_;
+    MemorySettings fastSettings_, referenceSettings_;
+    std::unique_ptr<Game> fast_, reference_;
+    Lcg random_;
+    int turns_ = 0;
+};
+
+TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
+    for (const int32_t level : {kFun1, kFun2, kAmateur}) {
+        for (const bool switchColors : {false, true}) {
+            if (level == kAmateur && switchColors) continue;  // the slowest for the reference
+            LockstepGames games(level, 11 + level);
+            EXPECT_TRUE(games.Play(switchColors)) << "level " << level << " switch " << switchColors;
+        }
+    }
+}
+
+TEST(SearchAgreement, WholeGamesAtEveryLevelLong) {
+    if (!LongRun()) GTEST_SKIP() << "set ORVAN_LONG_TESTS=1";
+    for (const Level& level : kLevels) {
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            for (const bool switchColors : {false, true}) {
+                LockstepGames games(level.number, seed * 1000 + 17);
+                EXPECT_TRUE(games.Play(switchColors))
+                    << "level " << level.number << " seed " << seed << " switch " << switchColors;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvan
