@@ -53,6 +53,7 @@ PlayedGame PlayGame(const PlayOptions& options) {
     auto game = std::make_unique<Game>(screen, settings);
     GameState& g = game->state();
     game->StartUp();
+    g.useReferenceSearch = options.referenceSearch ? 1 : 0;
     Lcg random(options.seed);
     PlayedGame out;
 

@@ -13,6 +13,7 @@ struct PlayOptions {
     int32_t level = 4;
     uint64_t seed = 1;
     bool switchColors = false;
+    bool referenceSearch = false;  // the straightforward search instead of the fast one
 };
 
 struct ComputerTurnRecord {

@@ -2,7 +2,8 @@
 //   perft D                       leaf count of the game tree D plies deep
 //   analyze                       search the position lines read from stdin
 //   play level=L seed=S [switch]  one whole headless game, event by event
-//   bench                         whole games at every level, with timings
+//   bench [fast]                  whole games at every level, with timings, then
+//                                 the same games with the straightforward search
 #include <sys/resource.h>
 
 #include <charconv>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
@@ -24,7 +26,7 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench";
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]";
 
 int Usage() {
     std::fprintf(stderr, "%s\n", kUsage);
@@ -93,38 +95,85 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-int RunBench() {
-    std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms",
-                "slowest", "probes/s");
-    for (const Level& level : kLevels) {
-        double total = 0;
-        double slowest = 0;
-        int slowestMove = 0;
-        int64_t probes = 0;
-        int turns = 0;
-        int games = 0;
-        for (uint64_t seed = 1; seed <= 4; ++seed) {
-            for (const bool switchColors : {false, true}) {
-                const PlayedGame game = PlayGame({level.number, seed, switchColors});
-                ++games;
-                for (const ComputerTurnRecord& turn : game.turns) {
-                    total += turn.milliseconds;
-                    probes += turn.probes;
-                    ++turns;
-                    if (turn.milliseconds > slowest) {
-                        slowest = turn.milliseconds;
-                        slowestMove = turn.moveNumber;
-                    }
+// The games of one level as the bench plays them: every seed, with and
+// without Switch colors, all with one search.
+struct LevelRun {
+    int games = 0;
+    int turns = 0;
+    double total = 0;
+    double slowest = 0;
+    int slowestMove = 0;
+    int64_t probes = 0;
+    std::vector<std::string> lines;  // every game's events, to compare the searches
+};
+
+LevelRun PlayLevel(int32_t level, bool referenceSearch) {
+    LevelRun run;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        for (const bool switchColors : {false, true}) {
+            const PlayedGame game = PlayGame({level, seed, switchColors, referenceSearch});
+            ++run.games;
+            run.lines.insert(run.lines.end(), game.lines.begin(), game.lines.end());
+            for (const ComputerTurnRecord& turn : game.turns) {
+                run.total += turn.milliseconds;
+                run.probes += turn.probes;
+                ++run.turns;
+                if (turn.milliseconds > run.slowest) {
+                    run.slowest = turn.milliseconds;
+                    run.slowestMove = turn.moveNumber;
                 }
             }
         }
-        char slowestText[32];
-        std::snprintf(slowestText, sizeof slowestText, "%.1f ms @%d", slowest, slowestMove);
-        std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", level.number, games, turns, total,
-                    slowestText, total > 0 ? probes / (total / 1000.0) : 0.0);
+    }
+    return run;
+}
+
+std::string SlowestText(const LevelRun& run) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms @%d", run.slowest, run.slowestMove);
+    return text;
+}
+
+double PerSecond(int64_t count, double milliseconds) {
+    return milliseconds > 0 ? count / (milliseconds / 1000.0) : 0.0;
+}
+
+// `bench`: the games as the program plays them, then the same games with the
+// straightforward search, side by side. `bench fast` skips the second part.
+int RunBench(bool compare) {
+    LevelRun fast[std::size(kLevels)];
+    std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms",
+                "slowest", "probes/s");
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const LevelRun& run = fast[i] = PlayLevel(kLevels[i].number, false);
+        std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", kLevels[i].number, run.games, run.turns,
+                    run.total, SlowestText(run).c_str(), PerSecond(run.probes, run.total));
     }
     std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
-    return 0;
+    if (!compare) return 0;
+
+    std::printf("\nstraightforward search against the fast one, same games:\n");
+    std::printf("%-8s %6s %12s %10s %8s %16s %16s %14s %6s\n", "level", "turns", "reference ms",
+                "fast ms", "ratio", "slowest fast", "slowest ref", "fast nodes/s", "agree");
+    double referenceTotal = 0;
+    double fastTotal = 0;
+    bool allAgree = true;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const LevelRun reference = PlayLevel(kLevels[i].number, true);
+        const LevelRun& run = fast[i];
+        const bool agree = reference.lines == run.lines;
+        allAgree = allAgree && agree;
+        referenceTotal += reference.total;
+        fastTotal += run.total;
+        std::printf("%-8d %6d %12.1f %10.1f %8.1f %16s %16s %14.0f %6s\n", kLevels[i].number,
+                    run.turns, reference.total, run.total,
+                    run.total > 0 ? reference.total / run.total : 0.0, SlowestText(run).c_str(),
+                    SlowestText(reference).c_str(), PerSecond(run.probes, run.total),
+                    agree ? "yes" : "NO");
+    }
+    std::printf("%-8s %6s %12.1f %10.1f %8.1f\n", "all", "", referenceTotal, fastTotal,
+                fastTotal > 0 ? referenceTotal / fastTotal : 0.0);
+    return allAgree ? 0 : 1;
 }
 
 }  // namespace
@@ -135,6 +184,7 @@ int main(int argc, char** argv) {
     if (command == "perft") return RunPerft(argc, argv);
     if (command == "analyze" && argc == 2) return RunAnalyze();
     if (command == "play") return RunPlay(argc, argv);
-    if (command == "bench" && argc == 2) return RunBench();
+    if (command == "bench" && argc == 2) return RunBench(true);
+    if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast") return RunBench(false);
     return Usage();
 }
