@@ -1,0 +1,116 @@
+// The settings-file reader and writer on any bytes. The first four bytes give
+// the value to write, the fifth how the program spells the names; the rest is
+// the file's text.
+//
+// What must hold for every text:
+// - reading never fails, and numbers read as a plain reading of the value says;
+// - after writing, the entry reads back as the value written;
+// - every other line stays byte for byte: the text changes in one place only,
+//   and that place lies within one line (a replaced value) or adds whole lines
+//   (a missing entry or section) without touching the bytes around it;
+// - writing the same value again changes nothing;
+// - other entries read as before.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/ini_file.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+}
+
+#define CHECK(condition) \
+    do {                 \
+        if (!(condition)) Fail(#condition); \
+    } while (0)
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A plain reading of an integer value: blanks around it, an optional sign,
+// decimal digits or 0x/0X and hexadecimal digits, of any length. Decimal must
+// fit 32 signed bits; hexadecimal 32 bits, read as their signed pattern.
+std::optional<int32_t> ReferenceNumber(std::string_view v) {
+    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+    bool negative = false;
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+        negative = v.front() == '-';
+        v.remove_prefix(1);
+    }
+    unsigned base = 10;
+    if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+        base = 16;
+        v.remove_prefix(2);
+    }
+    if (v.empty()) return std::nullopt;
+    uint64_t magnitude = 0;
+    for (char c : v) {
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (base == 16) {
+        const auto bits = static_cast<uint32_t>(magnitude);
+        return negative ? static_cast<int32_t>(0u - bits) : static_cast<int32_t>(bits);
+    }
+    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 5) return 0;
+    int32_t value;
+    std::memcpy(&value, data, 4);
+    const bool otherCase = (data[4] & 1) != 0;
+    const std::string_view section = otherCase ? "LEVEL" : "Level";
+    const std::string_view key = otherCase ? "number" : "Number";
+    const std::string_view text(reinterpret_cast<const char*>(data + 5), size - 5);
+
+    // The number reader agrees with the plain reading on the bytes as a value.
+    CHECK(orvan::ParseIniNumber(text) == ReferenceNumber(text));
+
+    const std::optional<int32_t> before = orvan::ReadIniInteger(text, section, key);
+    const std::optional<int32_t> otherBefore = orvan::ReadIniInteger(text, "Other", "Number");
+    const std::optional<int32_t> siblingBefore = orvan::ReadIniInteger(text, "Level", "Key");
+    (void)before;
+
+    const std::string out = orvan::WriteIniInteger(text, section, key, value);
+    CHECK(orvan::ReadIniInteger(out, "Level", "Number") == value);
+    CHECK(orvan::WriteIniInteger(out, section, key, value) == out);
+    CHECK(orvan::ReadIniInteger(out, "Other", "Number") == otherBefore);
+    CHECK(orvan::ReadIniInteger(out, "Level", "Key") == siblingBefore);
+
+    // The one changed place: text = A R B, out = A I B with A and B as long as
+    // possible.
+    size_t prefix = 0;
+    while (prefix < text.size() && prefix < out.size() && text[prefix] == out[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (suffix < text.size() - prefix && suffix < out.size() - prefix &&
+           text[text.size() - 1 - suffix] == out[out.size() - 1 - suffix])
+        ++suffix;
+    const std::string_view removed = text.substr(prefix, text.size() - prefix - suffix);
+    const std::string_view inserted = std::string_view(out).substr(prefix, out.size() - prefix - suffix);
+    CHECK(removed.find('\n') == std::string_view::npos);
+    CHECK(removed.empty() || inserted.find('\n') == std::string_view::npos);
+    return 0;
+}
