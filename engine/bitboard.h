@@ -55,6 +55,14 @@ inline constexpr auto kRays = [] {
     return rays;
 }();
 
+// The squares on the eight lines from each square: all a move there can flip.
+inline constexpr auto kLines = [] {
+    std::array<Bits, 64> lines{};
+    for (int bit = 0; bit < 64; ++bit)
+        for (int d = 0; d < 8; ++d) lines[bit] |= kRays[bit][d];
+    return lines;
+}();
+
 // The squares next to each square.
 inline constexpr auto kNeighbours = [] {
     std::array<Bits, 64> around{};
@@ -69,22 +77,21 @@ inline constexpr auto kNeighbours = [] {
 }();
 
 // The discs of `other` that a move of `own` at `bit` turns over in direction
-// d: the run of `other` beyond it, when the first square past the run is `own`.
-// Without branches: the outcome of each direction is as good as random.
+// d: the run of `other` beyond it, when the first square past the run is
+// `own`. Without branches: the outcome of each direction is as good as random.
 template <int d>
-inline Bits FlipsInDirection(int bit, Bits own, Bits other) {
+[[gnu::always_inline]] inline Bits FlipsInDirection(int bit, Bits own, Bits other) {
     const Bits ray = kRays[bit][d];
     const Bits stop = ray & ~other;
     if constexpr (kStep[d] > 0) {
-        const Bits first = stop & (0 - stop);
-        const Bits closed = 0 - static_cast<Bits>((first & own) != 0);
-        return ray & (first - 1) & closed;
+        // The lowest stop on the ray; the run below it, if it is `own`.
+        const Bits closing = stop & (0 - stop) & own;
+        return (closing - (closing != 0)) & ray;
     } else {
-        // With no stop on the ray, bit 0 stands in; it is on the ray only as
-        // a disc of `other`, so it never closes a run.
-        const Bits first = Bits{1} << (63 - std::countl_zero(stop | 1));
-        const Bits closed = 0 - static_cast<Bits>((first & own & ray) != 0);
-        return ray & ~(first | (first - 1)) & closed;
+        // The highest stop; with none, bit 0 stands in and is no stop.
+        const Bits first = (Bits{1} << 63) >> std::countl_zero(stop | 1);
+        const Bits closing = first & own & stop;
+        return (0 - (closing << 1)) & ray;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/fast_search.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -335,11 +336,27 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
     }
 }
 
+// The C-squares a move at each square could flip: a C-square lies at the end
+// of every line through it but its own edge, so only a move on that edge.
+inline constexpr auto kFlippableCSquares = [] {
+    std::array<Bits, 64> flippable{};
+    constexpr int kCSquares[8] = {12, 21, 17, 28, 82, 71, 87, 78};
+    for (int bit = 0; bit < 64; ++bit) {
+        const int cell = bits::CellOfBit(bit);
+        for (const int c : kCSquares) {
+            const bool sameColumnEdge = c / 10 == cell / 10 && (c / 10 == 1 || c / 10 == 8);
+            const bool sameRowEdge = c % 10 == cell % 10 && (c % 10 == 1 || c % 10 == 8);
+            if (sameColumnEdge || sameRowEdge) flippable[bit] |= bits::BitOf(c);
+        }
+    }
+    return flippable;
+}();
+
 // The last ply when the adjacency reply score scores its moves. A move whose
 // score can exceed neither the maximum so far nor the cut-off bound changes
 // nothing, and a bound from the move's square alone rules most such moves out
 // before their flips are worked out: the flipped discs only add to the
-// mover's adjacency, and at most every occupied C-square can count for it.
+// mover's adjacency, and only C-squares on the move's edge can change hands.
 template <int K>
 int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                          bool& anyLegal) {
@@ -361,10 +378,14 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
                               PopCount(n4) + PopCount(n5) + PopCount(n6) + PopCount(n7) +
                               PopCount(touched);
     const Bits untouched = empty & ~touched;  // these gain 2, not 1, from a first neighbour
+    const Bits counted = CountedCSquares(occupied);
     const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
     const bool flipTerm = K <= 9 && t.under20;
 
-    int32_t m = kNoScore;
+    // Every legal move with the most it can score, in list order.
+    int squares[64];
+    int32_t most[64];
+    int count = 0;
     const Bits moves = bits::Moves(me, opp) & t.listed;
     anyLegal = moves != 0;
     for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
@@ -373,17 +394,50 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
         const int mine = PopCount(around & me);
         const int32_t leastAdjacency = adjacency - mine - (mine != 0) + PopCount(around & empty) +
                                        PopCount(around & untouched);
-        const Bits occupiedAfter = occupied | Bit(q);
-        const int32_t most = t.weight[q] - leastAdjacency +
-                             30 * PopCount(CountedCSquares(occupiedAfter) & occupiedAfter) -
-                             (flipTerm ? 1 : 0);
-        if (most <= m && most <= stopAbove) continue;
+        // At most the mover's discs, the new one and the C-squares it can flip.
+        const Bits mostMine = me | Bit(q) | (opp & kFlippableCSquares[q]);
+        squares[count] = q;
+        most[count] = t.weight[q] - leastAdjacency +
+                      30 * PopCount((counted | CountedCSquares(Bit(q))) & mostMine) -
+                      (flipTerm ? 1 : 0);
+        ++count;
+    }
+    auto score = [&](int q) {
         ++t.nodes;
         const Bits flips = bits::Flips(q, me, opp);
         int32_t s = t.weight[q] - ReplyScore(t, me | flips | Bit(q), opp & ~flips);
         if (flipTerm) s -= PopCount(flips);
+        return s;
+    };
+
+    // Walked in list order, the ply stops at the first move scoring above
+    // stopAbove, with the maximum of the scores up to it; otherwise its
+    // result is the maximum of all, or kNoScore when none is above that.
+    // When it stops, the ply above only learns that the result is above
+    // stopAbove (its own move then improves nothing there), so any such
+    // score will do, unless the true result could be kNoScore, which counts
+    // as 0 above: then the list order is kept.
+    int32_t m = kNoScore;
+    if (stopAbove < kNoScore) {
+        for (int i = 0; i < count; ++i) {
+            if (most[i] <= m && most[i] <= stopAbove) continue;
+            const int32_t s = score(squares[i]);
+            if (s > m) m = s;
+            if (s > stopAbove) break;
+        }
+        return m;
+    }
+    // Best first by what each move may score, until none may beat the
+    // maximum; a score above stopAbove ends it at once.
+    for (;;) {
+        int best = 0;
+        for (int i = 1; i < count; ++i)
+            if (most[i] > most[best]) best = i;
+        if (count == 0 || most[best] <= m) break;
+        const int32_t s = score(squares[best]);
+        if (s > stopAbove) return s;
         if (s > m) m = s;
-        if (parentScore - s < aboveBest) break;
+        most[best] = kNoScore;
     }
     return m;
 }
