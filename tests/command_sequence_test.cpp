@@ -152,10 +152,33 @@ private:
     std::thread thread_;
 };
 
+// What one sequence reached, to show what the runs cover.
+struct Reached {
+    long searches = 0;
+    bool gameOver = false;
+    bool passShown = false;
+    bool computerPassed = false;
+    bool confirmed = false;
+    bool belowZero = false;
+    bool beyondHistory = false;
+
+    void Note(const Session& session, const Command& c) {
+        const GameState& g = session.state();
+        const std::string& over = session.view().caption(Control::lblover);
+        gameOver |= over == "orvan wins " || over == "you win    " || over == "it's a draw";
+        passShown |= session.view().visible(Control::btnpass);
+        computerPassed |= g.computerPassed == 1;
+        confirmed |= c.op == Op::WhitesMove || c.op == Op::BlacksMove;
+        belowZero |= g.moveNumber < 0;
+        beyondHistory |= g.moveNumber >= kHistorySlots;
+        searches = session.searches();
+    }
+};
+
 // Generates and runs one sequence: the failure, if any, and the commands run.
 // `onCommand` sees each command before it runs.
 std::optional<Failure> RunSeed(uint64_t seed, Profile profile, std::vector<Command>* commands,
-                               long* searches = nullptr,
+                               Reached* reached = nullptr,
                                const std::function<void(const Command&)>& onCommand = {}) {
     CurrentRun& run = Current();
     {
@@ -181,9 +204,9 @@ std::optional<Failure> RunSeed(uint64_t seed, Profile profile, std::vector<Comma
         }
         run.commandStartMs = 0;
         if (auto broken = session.Check(); !failure && broken) failure = Failure{i, broken->first, broken->second};
+        if (reached != nullptr) reached->Note(session, c);
     }
     *commands = run.commands;
-    if (searches != nullptr) *searches = session.searches();
     return failure;
 }
 
@@ -239,6 +262,18 @@ struct RunFigures {
     long searches = 0;
     double slowestSeconds = 0;
     uint64_t slowestSeed = 0;
+    // Sequences that reached each state.
+    long gameOver = 0, passShown = 0, computerPassed = 0, confirmed = 0, belowZero = 0, beyondHistory = 0;
+
+    void Add(const Reached& r) {
+        searches += r.searches;
+        gameOver += r.gameOver;
+        passShown += r.passShown;
+        computerPassed += r.computerPassed;
+        confirmed += r.confirmed;
+        belowZero += r.belowZero;
+        beyondHistory += r.beyondHistory;
+    }
 };
 
 void RunMany(Profile profile, long count) {
@@ -253,13 +288,13 @@ void RunMany(Profile profile, long count) {
                 const uint64_t seed = first + static_cast<uint64_t>(i);
                 WriteAll(fd, "seed " + std::to_string(seed) + "\n");
                 std::vector<Command> commands;
-                long searches = 0;
+                Reached reached;
                 const auto sequenceStart = std::chrono::steady_clock::now();
-                const std::optional<Failure> failure = RunSeed(seed, profile, &commands, &searches);
+                const std::optional<Failure> failure = RunSeed(seed, profile, &commands, &reached);
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sequenceStart).count();
                 ++figures.sequences;
                 figures.commands += static_cast<long>(commands.size());
-                figures.searches += searches;
+                figures.Add(reached);
                 if (seconds > figures.slowestSeconds) {
                     figures.slowestSeconds = seconds;
                     figures.slowestSeed = seed;
@@ -277,6 +312,10 @@ void RunMany(Profile profile, long count) {
                         figures.searches,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                         static_cast<unsigned long long>(figures.slowestSeed), figures.slowestSeconds);
+            std::printf("[ figures  ] sequences reaching: a result %ld, PASS shown %ld, computer passed %ld, "
+                        "set-up confirmed %ld, move number below 0 %ld, above 61 %ld\n",
+                        figures.gameOver, figures.passShown, figures.computerPassed, figures.confirmed,
+                        figures.belowZero, figures.beyondHistory);
             return 0;
         },
         &childOutput);
