@@ -63,9 +63,13 @@ TEST(LongRun, HundredsOfWholeGamesLeaveTheHeapAsTheyFoundIt) {
         highest = std::max(highest, live);
     }
     const long last = LiveHeapBytes();
+#ifdef ORVAN_HEAP_FIGURES
     std::printf("[ figures  ] %d games; live heap after the first %ld bytes, after the last %ld, "
                 "highest %ld\n",
                 games, afterFirst, last, highest);
+#else
+    std::printf("[ figures  ] %d games (the heap is measured under AddressSanitizer only)\n", games);
+#endif
     // A game keeps nothing once it is over: the heap is flat from game to game.
     EXPECT_LE(last, afterFirst);
     EXPECT_LE(highest, afterFirst);
