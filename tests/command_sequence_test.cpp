@@ -12,7 +12,7 @@
 //   ORVAN_SEQUENCE_FIRST_SEED=N    first seed of the runs (default 1)
 //   ORVAN_SEQUENCE_SEED=N          run only this seed (with ORVAN_SEQUENCE_PROFILE=
 //                                  light|endgame|full) and print its shortest form
-//   ORVAN_COMMAND_TIMEOUT_SECONDS  a command running longer counts as hung (600)
+//   ORVAN_COMMAND_TIMEOUT_SECONDS  a command running longer counts as hung (300)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -118,7 +118,7 @@ int64_t NowMs() {
 // that never finishes, instead of a test runner's timeout without a seed.
 class Watchdog {
 public:
-    Watchdog() : limitMs_(1000 * EnvNumber("ORVAN_COMMAND_TIMEOUT_SECONDS").value_or(600)) {
+    Watchdog() : limitMs_(1000 * EnvNumber("ORVAN_COMMAND_TIMEOUT_SECONDS").value_or(300)) {
         thread_ = std::thread([this] { Watch(); });
     }
     ~Watchdog() {
@@ -212,9 +212,11 @@ std::optional<Failure> RunSeed(uint64_t seed, Profile profile, std::vector<Comma
 
 std::string Report(uint64_t seed, Profile profile, const std::string& how,
                    const std::vector<Command>& shortest) {
-    return "seed " + std::to_string(seed) + ", profile " + std::string(ProfileName(profile)) +
-           ": " + how + "\nshortest list (" + std::to_string(shortest.size()) + " commands):\n  " +
-           Describe(shortest) + "\nreplay: ORVAN_SEQUENCE_SEED=" + std::to_string(seed) +
+    std::string text = "seed " + std::to_string(seed) + ", profile " +
+                       std::string(ProfileName(profile)) + ": " + how;
+    if (!shortest.empty())
+        text += "\nshortest list (" + std::to_string(shortest.size()) + " commands):\n  " + Describe(shortest);
+    return text + "\nreplay: ORVAN_SEQUENCE_SEED=" + std::to_string(seed) +
            " ORVAN_SEQUENCE_PROFILE=" + std::string(ProfileName(profile));
 }
 
@@ -328,6 +330,11 @@ void RunMany(Profile profile, long count) {
     const size_t at = childOutput.rfind("seed ");
     ASSERT_NE(at, std::string::npos) << "the run " << HowItEnded(outcome) << " before its first sequence";
     const uint64_t seed = std::stoull(childOutput.substr(at + 5));
+    if (outcome == kHung) {
+        // Replaying would hang again; the child printed the list before it ended.
+        ADD_FAILURE() << Report(seed, profile, "a command did not return (its list is printed above)", {});
+        return;
+    }
     const std::optional<std::string> report = ShrinkCrash(seed, profile);
     ADD_FAILURE() << "the run " << HowItEnded(outcome) << " at "
                   << report.value_or("seed " + std::to_string(seed) + ", which passes when replayed alone");
