@@ -89,7 +89,7 @@ inline int NextInList(const Turn& t, Bits places) { return t.bitAtRank[std::coun
 
 // The C-squares that count against the mover: those next to an occupied
 // corner, one step along the edge from it either way.
-inline Bits CountedCSquares(Bits occupied) {
+constexpr Bits CountedCSquares(Bits occupied) {
     constexpr Bits kCorners = bits::BitOf(11) | bits::BitOf(18) | bits::BitOf(81) | bits::BitOf(88);
     const Bits corners = occupied & kCorners;
     return (corners & bits::kRow1) << 1 | (corners & bits::kRow8) >> 1 | corners << 8 |
@@ -133,7 +133,7 @@ inline Bits CountedCSquares(Bits occupied) {
 }
 
 // With fewer empty squares than this, trying each is cheaper than a move mask.
-constexpr int kFewEmpty = 4;
+constexpr int kFewEmpty = 6;
 
 // The squares to try for a move of `me`, as places in list order: its legal
 // squares or, with few empty squares, every one of them (see TryFlips).
@@ -336,6 +336,13 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
     }
 }
 
+// The two C-squares of each corner, by the corner's bit; none for other squares.
+inline constexpr auto kCSquaresOfCorner = [] {
+    std::array<Bits, 64> cSquares{};
+    for (int bit = 0; bit < 64; ++bit) cSquares[bit] = CountedCSquares(Bit(bit));
+    return cSquares;
+}();
+
 // The C-squares a move at each square could flip: a C-square lies at the end
 // of every line through it but its own edge, so only a move on that edge.
 inline constexpr auto kFlippableCSquares = [] {
@@ -386,20 +393,25 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     int squares[64];
     int32_t most[64];
     int count = 0;
+    int best = 0;
+    const int32_t base = -adjacency - (flipTerm ? 1 : 0);
     const Bits moves = bits::Moves(me, opp) & t.listed;
     anyLegal = moves != 0;
     for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
         const int q = NextInList(t, places);
         const Bits around = bits::kNeighbours[q];
         const int mine = PopCount(around & me);
-        const int32_t leastAdjacency = adjacency - mine - (mine != 0) + PopCount(around & empty) +
-                                       PopCount(around & untouched);
-        // At most the mover's discs, the new one and the C-squares it can flip.
-        const Bits mostMine = me | Bit(q) | (opp & kFlippableCSquares[q]);
+        int32_t bound = base + t.weight[q] + mine + (mine != 0) - PopCount(around & empty) -
+                        PopCount(around & untouched);
+        const Bits cSquares = counted | kCSquaresOfCorner[q];
+        if (cSquares != 0) {
+            // At most the mover's discs, the new one and the C-squares it can flip.
+            const Bits mostMine = me | Bit(q) | (opp & kFlippableCSquares[q]);
+            bound += 30 * PopCount(cSquares & mostMine);
+        }
         squares[count] = q;
-        most[count] = t.weight[q] - leastAdjacency +
-                      30 * PopCount((counted | CountedCSquares(Bit(q))) & mostMine) -
-                      (flipTerm ? 1 : 0);
+        most[count] = bound;
+        if (count == 0 || bound > most[best]) best = count;
         ++count;
     }
     auto score = [&](int q) {
@@ -427,17 +439,18 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
         }
         return m;
     }
-    // Best first by what each move may score, until none may beat the
-    // maximum; a score above stopAbove ends it at once.
-    for (;;) {
-        int best = 0;
-        for (int i = 1; i < count; ++i)
-            if (most[i] > most[best]) best = i;
-        if (count == 0 || most[best] <= m) break;
-        const int32_t s = score(squares[best]);
+    // The move that may score most first, then every move that may still
+    // beat the maximum; a score above stopAbove ends it at once.
+    if (count == 0) return m;
+    const int32_t first = score(squares[best]);
+    if (first > stopAbove) return first;
+    m = first > m ? first : m;
+    most[best] = kNoScore;
+    for (int i = 0; i < count; ++i) {
+        if (most[i] <= m) continue;
+        const int32_t s = score(squares[i]);
         if (s > stopAbove) return s;
         if (s > m) m = s;
-        most[best] = kNoScore;
     }
     return m;
 }
