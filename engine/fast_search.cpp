@@ -296,11 +296,18 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
     const Bits fa = (bits::kNeighbours[a] & opp) != 0 ? bits::Flips(a, me, opp) : 0;
     int32_t m = kNoScore;
     if (t.last[K]) {
-        // Counted, never applied, never cut.
+        // Counted, never applied, never cut; a count of at least
+        // parentScore - aboveBest is as good as the largest (see Ply).
+        if (fa != 0) {
+            ++t.nodes;
+            m = PopCount(fa) + 1;
+            if (m >= parentScore - aboveBest) return m;
+        }
         const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::Flips(b, me, opp) : 0;
-        if (fa != 0) m = PopCount(fa) + 1;
-        if (fb != 0 && PopCount(fb) + 1 > m) m = PopCount(fb) + 1;
-        t.nodes += (fa != 0) + (fb != 0);
+        if (fb != 0) {
+            ++t.nodes;
+            if (PopCount(fb) + 1 > m) m = PopCount(fb) + 1;
+        }
         if (m != kNoScore) return m;
     } else if constexpr (K < kMaxPly) {
         bool anyLegal = false;
@@ -533,12 +540,16 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
     } else {
         const Tries tries = MoveTries(t, me, opp);
         if (K >= 12 && last) {
-            // Counted, never applied, never cut: only the largest count matters.
+            // Counted, never applied, never cut: only the largest count
+            // matters, and only while it stays below parentScore - aboveBest.
+            // The ply above improves its maximum only with a result below
+            // that, so any count that reaches it will do as well.
             for (Bits places = tries.places; places != 0; places &= places - 1) {
                 const Bits flips = TryFlips(tries, NextInList(t, places), me, opp);
                 if (flips == 0) continue;
                 ++t.nodes;
                 if (PopCount(flips) + 1 > m) m = PopCount(flips) + 1;
+                if (m >= parentScore - aboveBest) break;
             }
             anyLegal = m != kNoScore;
         } else {
