@@ -1,6 +1,7 @@
 #include "cli/headless_game.h"
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "game/game.h"
@@ -32,13 +33,16 @@ TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
     const GameState& g = game.state();
     const int32_t moveNumber = g.moveNumber;
     const int64_t probesBefore = g.probeCount;
+    const std::clock_t cpuStart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     command();
     const auto stop = std::chrono::steady_clock::now();
+    const std::clock_t cpuStop = std::clock();
     const TurnOutcome outcome = game.lastTurnOutcome();
     if (outcome == TurnOutcome::GameOverAtStart) return outcome;
     out.turns.push_back({moveNumber, std::chrono::duration<double, std::milli>(stop - start).count(),
-                         g.probeCount - probesBefore});
+                         g.probeCount - probesBefore,
+                         1000.0 * static_cast<double>(cpuStop - cpuStart) / CLOCKS_PER_SEC});
     out.lines.push_back("computer " + std::to_string(moveNumber) + " " +
                         std::to_string(g.bestSquare) + " " + std::to_string(g.rootBest) + " " +
                         std::to_string(g.hintColumn) + " " + std::to_string(g.hintRow));

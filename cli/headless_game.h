@@ -20,6 +20,7 @@ struct ComputerTurnRecord {
     int32_t moveNumber;  // at the start of the turn
     double milliseconds;
     int64_t probes;
+    double cpuMilliseconds;  // processor time: steadier than the clock on a busy machine
 };
 
 struct PlayedGame {

@@ -103,6 +103,9 @@ struct LevelRun {
     double total = 0;
     double slowest = 0;
     int slowestMove = 0;
+    double cpuTotal = 0;
+    double cpuSlowest = 0;
+    int cpuSlowestMove = 0;
     int64_t probes = 0;
     std::vector<std::string> lines;  // every game's events, to compare the searches
 };
@@ -122,17 +125,23 @@ LevelRun PlayLevel(int32_t level, bool referenceSearch) {
                     run.slowest = turn.milliseconds;
                     run.slowestMove = turn.moveNumber;
                 }
+                run.cpuTotal += turn.cpuMilliseconds;
+                if (turn.cpuMilliseconds > run.cpuSlowest) {
+                    run.cpuSlowest = turn.cpuMilliseconds;
+                    run.cpuSlowestMove = turn.moveNumber;
+                }
             }
         }
     }
     return run;
 }
 
-std::string SlowestText(const LevelRun& run) {
+std::string SlowestText(double milliseconds, int moveNumber) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f ms @%d", run.slowest, run.slowestMove);
+    std::snprintf(text, sizeof text, "%.1f ms @%d", milliseconds, moveNumber);
     return text;
 }
+std::string SlowestText(const LevelRun& run) { return SlowestText(run.slowest, run.slowestMove); }
 
 double PerSecond(int64_t count, double milliseconds) {
     return milliseconds > 0 ? count / (milliseconds / 1000.0) : 0.0;
@@ -152,11 +161,15 @@ int RunBench(bool compare) {
     std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
     if (!compare) return 0;
 
+    // Clock time, then processor time, which a busy machine disturbs less.
     std::printf("\nstraightforward search against the fast one, same games:\n");
-    std::printf("%-8s %6s %12s %10s %8s %16s %16s %14s %6s\n", "level", "turns", "reference ms",
-                "fast ms", "ratio", "slowest fast", "slowest ref", "fast nodes/s", "agree");
+    std::printf("%-6s %6s %12s %10s %7s %16s %12s %10s %7s %16s %13s %6s\n", "level", "turns",
+                "reference ms", "fast ms", "ratio", "slowest fast", "ref cpu ms", "fast cpu",
+                "ratio", "slowest cpu", "fast nodes/s", "agree");
     double referenceTotal = 0;
     double fastTotal = 0;
+    double referenceCpu = 0;
+    double fastCpu = 0;
     bool allAgree = true;
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         const LevelRun reference = PlayLevel(kLevels[i].number, true);
@@ -165,14 +178,19 @@ int RunBench(bool compare) {
         allAgree = allAgree && agree;
         referenceTotal += reference.total;
         fastTotal += run.total;
-        std::printf("%-8d %6d %12.1f %10.1f %8.1f %16s %16s %14.0f %6s\n", kLevels[i].number,
-                    run.turns, reference.total, run.total,
+        referenceCpu += reference.cpuTotal;
+        fastCpu += run.cpuTotal;
+        std::printf("%-6d %6d %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f %16s %13.0f %6s\n",
+                    kLevels[i].number, run.turns, reference.total, run.total,
                     run.total > 0 ? reference.total / run.total : 0.0, SlowestText(run).c_str(),
-                    SlowestText(reference).c_str(), PerSecond(run.probes, run.total),
-                    agree ? "yes" : "NO");
+                    reference.cpuTotal, run.cpuTotal,
+                    run.cpuTotal > 0 ? reference.cpuTotal / run.cpuTotal : 0.0,
+                    SlowestText(run.cpuSlowest, run.cpuSlowestMove).c_str(),
+                    PerSecond(run.probes, run.cpuTotal), agree ? "yes" : "NO");
     }
-    std::printf("%-8s %6s %12.1f %10.1f %8.1f\n", "all", "", referenceTotal, fastTotal,
-                fastTotal > 0 ? referenceTotal / fastTotal : 0.0);
+    std::printf("%-6s %6s %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f\n", "all", "",
+                referenceTotal, fastTotal, fastTotal > 0 ? referenceTotal / fastTotal : 0.0, "",
+                referenceCpu, fastCpu, fastCpu > 0 ? referenceCpu / fastCpu : 0.0);
     return allAgree ? 0 : 1;
 }
 
