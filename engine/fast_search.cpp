@@ -68,6 +68,7 @@ struct Turn {
     bool flipsAsBase;  // base scores count flips instead of weights
     bool last[kMaxPly + 1];
     bool evaluated[kMaxPly + 1];
+    int leadingMove[kMaxPly + 1];  // per last ply: the move that did best at its last node
     int64_t nodes;
 };
 
@@ -396,16 +397,8 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
     const bool flipTerm = K <= 9 && t.under20;
 
-    // Every legal move with the most it can score, in list order.
-    int squares[64];
-    int32_t most[64];
-    int count = 0;
-    int best = 0;
     const int32_t base = -adjacency - (flipTerm ? 1 : 0);
-    const Bits moves = bits::Moves(me, opp) & t.listed;
-    anyLegal = moves != 0;
-    for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
-        const int q = NextInList(t, places);
+    auto mostScore = [&](int q) {
         const Bits around = bits::kNeighbours[q];
         const int mine = PopCount(around & me);
         int32_t bound = base + t.weight[q] + mine + (mine != 0) - PopCount(around & empty) -
@@ -416,11 +409,8 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
             const Bits mostMine = me | Bit(q) | (opp & kFlippableCSquares[q]);
             bound += 30 * PopCount(cSquares & mostMine);
         }
-        squares[count] = q;
-        most[count] = bound;
-        if (count == 0 || bound > most[best]) best = count;
-        ++count;
-    }
+        return bound;
+    };
     auto score = [&](int q) {
         ++t.nodes;
         const Bits flips = bits::Flips(q, me, opp);
@@ -428,6 +418,8 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
         if (flipTerm) s -= PopCount(flips);
         return s;
     };
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    anyLegal = moves != 0;
 
     // Walked in list order, the ply stops at the first move scoring above
     // stopAbove, with the maximum of the scores up to it; otherwise its
@@ -438,26 +430,64 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     // as 0 above: then the list order is kept.
     int32_t m = kNoScore;
     if (stopAbove < kNoScore) {
-        for (int i = 0; i < count; ++i) {
-            if (most[i] <= m && most[i] <= stopAbove) continue;
-            const int32_t s = score(squares[i]);
+        for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
+            const int q = NextInList(t, places);
+            const int32_t most = mostScore(q);
+            if (most <= m && most <= stopAbove) continue;
+            const int32_t s = score(q);
             if (s > m) m = s;
             if (s > stopAbove) break;
         }
         return m;
     }
-    // The move that may score most first, then every move that may still
-    // beat the maximum; a score above stopAbove ends it at once.
+
+    // Any order will do now. The move that did best at the last node of this
+    // ply first: it often ends the ply before the bounds of the others are
+    // worked out. Then the move that may score most, then every move that may
+    // still beat the maximum.
+    int& lead = t.leadingMove[K];
+    Bits rest = moves;
+    if ((moves >> lead & 1) != 0) {
+        const int32_t s = score(lead);
+        if (s > stopAbove) return s;
+        m = s > m ? s : m;
+        rest &= ~Bit(lead);
+    }
+    int squares[64];
+    int32_t most[64];
+    int count = 0;
+    int best = 0;
+    for (; rest != 0; rest &= rest - 1) {
+        const int q = std::countr_zero(rest);
+        const int32_t bound = mostScore(q);
+        if (bound <= m) continue;
+        squares[count] = q;
+        most[count] = bound;
+        if (count == 0 || bound > most[best]) best = count;
+        ++count;
+    }
     if (count == 0) return m;
     const int32_t first = score(squares[best]);
-    if (first > stopAbove) return first;
-    m = first > m ? first : m;
+    if (first > stopAbove) {
+        lead = squares[best];
+        return first;
+    }
+    if (first > m) {
+        m = first;
+        lead = squares[best];
+    }
     most[best] = kNoScore;
     for (int i = 0; i < count; ++i) {
         if (most[i] <= m) continue;
         const int32_t s = score(squares[i]);
-        if (s > stopAbove) return s;
-        if (s > m) m = s;
+        if (s > stopAbove) {
+            lead = squares[i];
+            return s;
+        }
+        if (s > m) {
+            m = s;
+            lead = squares[i];
+        }
     }
     return m;
 }
@@ -634,6 +664,7 @@ void PrepareTurn(GameState& g, Turn& t) {
     for (int ply = 1; ply <= kMaxPly; ++ply) {
         t.last[ply] = IsLastPly(g, ply);
         t.evaluated[ply] = Evaluated(g, ply);
+        t.leadingMove[ply] = 0;
     }
 }
 
