@@ -161,18 +161,18 @@ constexpr Bits Shift(Bits b) {
 }
 
 // Empty squares where `own` turns over at least one disc of `other` in the
-// direction `step`: runs of `other` grown from `own`, then one step further.
+// direction `step`: runs of `other` grown from `own` (doubling the reach at
+// each step), then one step further.
 template <int step>
 inline Bits MovesInDirection(Bits own, Bits other, Bits empty) {
     // Steps that change the row may not carry a run across the top or bottom edge.
     const Bits run = (step == 8 || step == -8) ? other : other & kInnerRows;
-    Bits t = Shift<step>(own) & run;
-    t |= Shift<step>(t) & run;
-    t |= Shift<step>(t) & run;
-    t |= Shift<step>(t) & run;
-    t |= Shift<step>(t) & run;
-    t |= Shift<step>(t) & run;
-    return Shift<step>(t) & empty;
+    Bits reach = own | (run & Shift<step>(own));
+    Bits through = run & Shift<step>(run);
+    reach |= through & Shift<2 * step>(reach);
+    through &= Shift<2 * step>(through);
+    reach |= through & Shift<4 * step>(reach);
+    return Shift<step>(reach & run) & empty;
 }
 
 inline Bits Moves(Bits own, Bits other) {

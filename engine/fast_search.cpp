@@ -371,7 +371,8 @@ inline constexpr auto kFlippableCSquares = [] {
 // score can exceed neither the maximum so far nor the cut-off bound changes
 // nothing, and a bound from the move's square alone rules most such moves out
 // before their flips are worked out: the flipped discs only add to the
-// mover's adjacency, and only C-squares on the move's edge can change hands.
+// mover's adjacency, and only C-squares on the move's edge, next to a corner
+// of the mover or the move, can change hands.
 template <int K>
 int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                          bool& anyLegal) {
@@ -394,6 +395,7 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
                               PopCount(touched);
     const Bits untouched = empty & ~touched;  // these gain 2, not 1, from a first neighbour
     const Bits counted = CountedCSquares(occupied);
+    const Bits besideMyCorners = CountedCSquares(me);
     const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
     const bool flipTerm = K <= 9 && t.under20;
 
@@ -405,9 +407,11 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
                         PopCount(around & untouched);
         const Bits cSquares = counted | kCSquaresOfCorner[q];
         if (cSquares != 0) {
-            // At most the mover's discs, the new one and the C-squares it can flip.
-            const Bits mostMine = me | Bit(q) | (opp & kFlippableCSquares[q]);
-            bound += 30 * PopCount(cSquares & mostMine);
+            // At most the mover's discs, the new one and the C-squares it can
+            // flip: on its edge, closed by the mover's corner or by the move
+            // into the corner.
+            const Bits flippable = kFlippableCSquares[q] & (besideMyCorners | kCSquaresOfCorner[q]);
+            bound += 30 * PopCount(cSquares & (me | Bit(q) | (opp & flippable)));
         }
         return bound;
     };
