@@ -381,6 +381,33 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     using bits::Shift;
     const Bits occupied = me | opp;
     const Bits empty = t.listed & ~occupied;
+    const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
+    const bool flipTerm = K <= 9 && t.under20;
+    auto scoreWith = [&](int q, Bits flips) {
+        ++t.nodes;
+        int32_t s = t.weight[q] - ReplyScore(t, me | flips | Bit(q), opp & ~flips);
+        if (flipTerm) s -= PopCount(flips);
+        return s;
+    };
+    auto score = [&](int q) { return scoreWith(q, bits::Flips(q, me, opp)); };
+
+    // When any order will do (below), the move that did best at the last node
+    // of this ply first: it often ends the ply before anything else is worked out.
+    int32_t m = kNoScore;
+    int& lead = t.leadingMove[K];
+    bool leadScored = false;
+    if (stopAbove >= kNoScore && (empty >> lead & 1) != 0 &&
+        (bits::kNeighbours[lead] & opp) != 0) {
+        const Bits flips = bits::Flips(lead, me, opp);
+        if (flips != 0) {
+            anyLegal = true;
+            const int32_t s = scoreWith(lead, flips);
+            if (s > stopAbove) return s;
+            m = s > m ? s : m;
+            leadScored = true;
+        }
+    }
+
     const Bits n0 = Shift<1>(me) & ~kRow1 & empty;
     const Bits n1 = Shift<-1>(me) & ~kRow8 & empty;
     const Bits n2 = Shift<8>(me) & empty;
@@ -396,8 +423,6 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     const Bits untouched = empty & ~touched;  // these gain 2, not 1, from a first neighbour
     const Bits counted = CountedCSquares(occupied);
     const Bits besideMyCorners = CountedCSquares(me);
-    const int32_t stopAbove = parentScore - aboveBest;  // a score above it stops the ply
-    const bool flipTerm = K <= 9 && t.under20;
 
     const int32_t base = -adjacency - (flipTerm ? 1 : 0);
     auto mostScore = [&](int q) {
@@ -415,13 +440,6 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
         }
         return bound;
     };
-    auto score = [&](int q) {
-        ++t.nodes;
-        const Bits flips = bits::Flips(q, me, opp);
-        int32_t s = t.weight[q] - ReplyScore(t, me | flips | Bit(q), opp & ~flips);
-        if (flipTerm) s -= PopCount(flips);
-        return s;
-    };
     const Bits moves = bits::Moves(me, opp) & t.listed;
     anyLegal = moves != 0;
 
@@ -432,7 +450,6 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     // stopAbove (its own move then improves nothing there), so any such
     // score will do, unless the true result could be kNoScore, which counts
     // as 0 above: then the list order is kept.
-    int32_t m = kNoScore;
     if (stopAbove < kNoScore) {
         for (Bits places = InListOrder(t, moves); places != 0; places &= places - 1) {
             const int q = NextInList(t, places);
@@ -445,18 +462,10 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
         return m;
     }
 
-    // Any order will do now. The move that did best at the last node of this
-    // ply first: it often ends the ply before the bounds of the others are
-    // worked out. Then the move that may score most, then every move that may
-    // still beat the maximum.
-    int& lead = t.leadingMove[K];
+    // Any order will do now: after the leading move, the move that may score
+    // most, then every move that may still beat the maximum.
     Bits rest = moves;
-    if ((moves >> lead & 1) != 0) {
-        const int32_t s = score(lead);
-        if (s > stopAbove) return s;
-        m = s > m ? s : m;
-        rest &= ~Bit(lead);
-    }
+    if (leadScored) rest &= ~Bit(lead);
     int squares[64];
     int32_t most[64];
     int count = 0;
