@@ -505,6 +505,35 @@ int32_t AdjacencyLastPly(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_
     return m;
 }
 
+// A last ply from the fifth to the eleventh scored otherwise than by the
+// adjacency reply score, in any order: the first score above stopAbove ends
+// it, as any such score will do above; otherwise its result is the maximum.
+template <int K>
+int32_t AnyOrderLastPly(Turn& t, Bits me, Bits opp, int32_t stopAbove, bool& anyLegal) {
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    anyLegal = moves != 0;
+    // The square's weight alone needs no flips.
+    const bool weightOnly = !t.evaluated[K] && K <= 9 && !t.flipsAsBase;
+    int32_t m = kNoScore;
+    for (Bits rest = moves; rest != 0; rest &= rest - 1) {
+        const int q = std::countr_zero(rest);
+        ++t.nodes;
+        int32_t s = t.weight[q];
+        if (!weightOnly) {
+            const Bits flips = bits::Flips(q, me, opp);
+            const int n = PopCount(flips);
+            s = BaseScore<K>(t, q, n);
+            if (t.evaluated[K]) {
+                s = t.weight[q] - ReplyScore(t, me | flips | Bit(q), opp & ~flips);
+                if (K <= 9 && t.under20) s -= n;
+            }
+        }
+        if (s > stopAbove) return s;
+        if (s > m) m = s;
+    }
+    return m;
+}
+
 // One legal move q of ply K with its flips: scored, searched below unless
 // the ply is the last, and folded into the maximum m. True stops the ply.
 template <int K>
@@ -567,7 +596,15 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
     const bool last = t.last[K];
     int32_t m = kNoScore;
     bool anyLegal = false;
-    if constexpr (K <= kOrderedPlies) {
+    // A last ply whose result only has to be right below parentScore -
+    // aboveBest takes its moves in any order (see AdjacencyLastPly): no
+    // ordering probes, no list order.
+    const bool anyOrder = K >= 5 && K <= 11 && last && parentScore - aboveBest >= kNoScore;
+    if (anyOrder && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {
+        m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);
+    } else if (anyOrder) {
+        m = AnyOrderLastPly<K>(t, me, opp, parentScore - aboveBest, anyLegal);
+    } else if constexpr (K <= kOrderedPlies) {
         CandidateFrame frame;
         const int count = BuildCandidates<K>(t, me, opp, frame);
         anyLegal = count > 0;
@@ -579,7 +616,7 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 break;
         }
     } else if (K <= 11 && last && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {
-        m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);
+        m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);  // in list order
     } else {
         const Tries tries = MoveTries(t, me, opp);
         if (K >= 12 && last) {
