@@ -151,6 +151,65 @@ inline int FlipCountOnFullBoard(int bit, Bits own) {
            kLineFlipCount[row][inDiagonal] + kLineFlipCount[row][inAntiDiagonal];
 }
 
+// The squares a move at `position` flips on a line of eight squares when
+// every other square of the line is taken: `own` marks the mover's squares,
+// all others are the opponent's (squares off the board sit at the ends).
+inline constexpr auto kLineFlips = [] {
+    std::array<std::array<uint8_t, 256>, 8> flips{};
+    for (int position = 0; position < 8; ++position) {
+        for (int own = 0; own < 256; ++own) {
+            int flipped = 0;
+            for (const int step : {-1, +1}) {
+                int run = 0;
+                int i = position + step;
+                while (i >= 0 && i < 8 && (own >> i & 1) == 0) {
+                    run |= 1 << i;
+                    i += step;
+                }
+                if (i >= 0 && i < 8) flipped |= run;
+            }
+            flips[position][own] = static_cast<uint8_t>(flipped);
+        }
+    }
+    return flips;
+}();
+
+// Flips on a nearly full board: each of the four lines through `bit` that
+// holds no other empty square is read as one byte and looked up; the others
+// are walked as rays.
+inline Bits FlipsNearFull(int bit, Bits own, Bits other) {
+    const Bits elsewhere = ~(own | other | Bits{1} << bit);  // the other empty squares
+    const int row = bit & 7;
+    const int column = bit >> 3;
+    constexpr Bits kGatherRow = 1ULL << 56 | 1ULL << 49 | 1ULL << 42 | 1ULL << 35 | 1ULL << 28 |
+                                1ULL << 21 | 1ULL << 14 | 1ULL << 7;
+    Bits flips = 0;
+    const Bits columnLine = Bits{0xFF} << (8 * column);
+    if ((columnLine & elsewhere) == 0)
+        flips |= Bits{kLineFlips[row][(own >> (8 * column)) & 0xFF]} << (8 * column);
+    else
+        flips |= FlipsInDirection<0>(bit, own, other) | FlipsInDirection<6>(bit, own, other);
+    if (((kRow1 << row) & elsewhere) == 0) {
+        const unsigned inRow = static_cast<unsigned>((((own >> row) & kRow1) * kGatherRow) >> 56);
+        const Bits spread = Bits{kLineFlips[column][inRow]} * kRow1 & 0x8040201008040201ULL;
+        flips |= (((spread + 0x7F7F7F7F7F7F7F7FULL) >> 7) & kRow1) << row;
+    } else {
+        flips |= FlipsInDirection<3>(bit, own, other) | FlipsInDirection<4>(bit, own, other);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const Bits diagonal = kDiagonals[bit][k];
+        if ((diagonal & elsewhere) == 0) {
+            const unsigned inLine = static_cast<unsigned>(((own & diagonal) * kRow1) >> 56);
+            flips |= (Bits{kLineFlips[row][inLine]} * kRow1) & diagonal;
+        } else if (k == 0) {
+            flips |= FlipsInDirection<1>(bit, own, other) | FlipsInDirection<7>(bit, own, other);
+        } else {
+            flips |= FlipsInDirection<2>(bit, own, other) | FlipsInDirection<5>(bit, own, other);
+        }
+    }
+    return flips;
+}
+
 // One step of a whole set in a direction given as a bit step.
 template <int step>
 constexpr Bits Shift(Bits b) {

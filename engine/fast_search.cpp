@@ -147,10 +147,12 @@ inline Tries MoveTries(const Turn& t, Bits me, Bits opp) {
     if (PopCount(empty) < kFewEmpty) return {InListOrder(t, empty), true};
     return {InListOrder(t, bits::Moves(me, opp) & t.listed), false};
 }
-// The flips of a move of `me` at a tried square; 0 when it is not legal.
+// The flips of a move of `me` at a tried square; 0 when it is not legal. With
+// few empty squares most lines are full: the flips are read from them.
 [[gnu::always_inline]] inline Bits TryFlips(const Tries& tries, int q, Bits me, Bits opp) {
-    if (tries.eachChecked && (bits::kNeighbours[q] & opp) == 0) return 0;
-    return bits::Flips(q, me, opp);
+    if (!tries.eachChecked) return bits::Flips(q, me, opp);
+    if ((bits::kNeighbours[q] & opp) == 0) return 0;
+    return bits::FlipsNearFull(q, me, opp);
 }
 
 inline bool HasMove(const Turn& t, Bits me, Bits opp) {
@@ -158,7 +160,7 @@ inline bool HasMove(const Turn& t, Bits me, Bits opp) {
     if (PopCount(empty) >= kFewEmpty) return (bits::Moves(me, opp) & t.listed) != 0;
     for (Bits e = empty; e != 0; e &= e - 1) {
         const int q = std::countr_zero(e);
-        if ((bits::kNeighbours[q] & opp) != 0 && bits::Flips(q, me, opp) != 0) return true;
+        if ((bits::kNeighbours[q] & opp) != 0 && bits::FlipsNearFull(q, me, opp) != 0) return true;
     }
     return false;
 }
@@ -294,7 +296,7 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
     int a = std::countr_zero(empty);
     int b = 63 - std::countl_zero(empty);
     if (t.rank[a] > t.rank[b]) std::swap(a, b);
-    const Bits fa = (bits::kNeighbours[a] & opp) != 0 ? bits::Flips(a, me, opp) : 0;
+    const Bits fa = (bits::kNeighbours[a] & opp) != 0 ? bits::FlipsNearFull(a, me, opp) : 0;
     int32_t m = kNoScore;
     if (t.last[K]) {
         // Counted, never applied, never cut; a count of at least
@@ -304,7 +306,7 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
             m = PopCount(fa) + 1;
             if (m >= parentScore - aboveBest) return m;
         }
-        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::Flips(b, me, opp) : 0;
+        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::FlipsNearFull(b, me, opp) : 0;
         if (fb != 0) {
             ++t.nodes;
             if (PopCount(fb) + 1 > m) m = PopCount(fb) + 1;
@@ -321,7 +323,7 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
             if (s - r > m) m = s - r;
             if (parentScore - m <= aboveBest) return m;
         }
-        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::Flips(b, me, opp) : 0;
+        const Bits fb = (bits::kNeighbours[b] & opp) != 0 ? bits::FlipsNearFull(b, me, opp) : 0;
         if (fb != 0) {
             anyLegal = true;
             ++t.nodes;
