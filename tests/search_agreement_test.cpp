@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
 #include "game/game.h"
@@ -208,6 +210,42 @@ Position SparseBoard(int discs, Lcg& random) {
     for (int i = 0; i < discs; ++i)
         p.board[CellOf(random.Below(8) + 1, random.Below(8) + 1)] = random.Below(2) + 1;
     return p;
+}
+
+// The fast search's flips from line tables against flips walked as rays, and
+// both against the rules' own probe, on boards from full to half empty.
+TEST(SearchAgreement, FlipsFromLinesAndRays) {
+    Lcg random(17);
+    for (int i = 0; i < 20000; ++i) {
+        bits::Bits own = 0;
+        bits::Bits other = 0;
+        const int empties = 1 + random.Below(i % 2 == 0 ? 4 : 32);
+        for (int b = 0; b < 64; ++b) (random.Below(2) == 0 ? own : other) |= bits::Bits{1} << b;
+        for (int k = 0; k < empties; ++k) {
+            const bits::Bits hole = bits::Bits{1} << random.Below(64);
+            own &= ~hole;
+            other &= ~hole;
+        }
+        const int square = std::countr_zero(~(own | other));
+        const bits::Bits rays = bits::Flips(square, own, other);
+        ASSERT_EQ(bits::FlipsNearFull(square, own, other), rays) << i;
+        if ((own | other) == ~(bits::Bits{1} << square)) {
+            ASSERT_EQ(bits::FlipCountOnFullBoard(square, own), std::popcount(rays)) << i;
+        }
+        if (i % 8 == 0) {  // the probe of the rules, on the cell board
+            GameState g{};
+            ResetBoard(g, false);
+            for (int b = 0; b < 64; ++b) {
+                const int cell = bits::CellOfBit(b);
+                g.board[cell] = (own >> b & 1) ? kComputer : (other >> b & 1) ? kPlayer : kEmpty;
+            }
+            g.probeSquare = bits::CellOfBit(square);
+            ProbeComputerMove(g);
+            bits::Bits probed = 0;
+            for (int f = 1; f < g.flipCount; ++f) probed |= bits::BitOf(g.flipList[f]);
+            ASSERT_EQ(probed, rays) << i;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
