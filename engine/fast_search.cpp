@@ -536,6 +536,57 @@ int32_t AnyOrderLastPly(Turn& t, Bits me, Bits opp, int32_t stopAbove, bool& any
     return m;
 }
 
+// Ply K (12..16) with three listed empty squares: as TwoSquares, one ply up.
+template <int K>
+int32_t ThreeSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
+                     int32_t aboveBest) {
+    static_assert(K >= 12 && K <= kMaxPly);
+    int squares[3];
+    Bits rest = empty;
+    for (int& q : squares) {
+        q = std::countr_zero(rest);
+        rest &= rest - 1;
+    }
+    // In list order: a sort of three.
+    auto before = [&](int x, int y) { return t.rank[x] < t.rank[y]; };
+    if (before(squares[1], squares[0])) std::swap(squares[0], squares[1]);
+    if (before(squares[2], squares[1])) std::swap(squares[1], squares[2]);
+    if (before(squares[1], squares[0])) std::swap(squares[0], squares[1]);
+
+    int32_t m = kNoScore;
+    bool anyLegal = false;
+    for (const int q : squares) {
+        if ((bits::kNeighbours[q] & opp) == 0) continue;
+        const Bits flips = bits::FlipsNearFull(q, me, opp);
+        if (flips == 0) continue;
+        anyLegal = true;
+        ++t.nodes;
+        const int32_t s = PopCount(flips) + 1;
+        if (t.last[K]) {
+            // Counted, never applied, never cut (see Ply).
+            if (s > m) m = s;
+            if (m >= parentScore - aboveBest) return m;
+            continue;
+        }
+        if constexpr (K < kMaxPly) {
+            int32_t r = TwoSquares<K + 1>(t, empty & ~Bit(q), opp & ~flips, me | flips | Bit(q), s, m);
+            if (r == kNoScore) r = 0;
+            if (s - r > m) m = s - r;
+            if (parentScore - m <= aboveBest) return m;
+        }
+    }
+    if (anyLegal) return m;
+    if constexpr (K == kMaxPly) {
+        return kNoScore;
+    } else {
+        if (!HasMove(t, opp, me)) return 0;
+        int32_t r = Ply<K + 1>(t, opp, me, 0, m);
+        if (r == kNoScore) r = 0;
+        if (0 - r > m) m = 0 - r;
+        return m;
+    }
+}
+
 // One legal move q of ply K with its flips: scored, searched below unless
 // the ply is the last, and folded into the maximum m. True stops the ply.
 template <int K>
@@ -591,8 +642,10 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
         if constexpr (K >= 12) {
             const Bits rest = empty & (empty - 1);
             if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
-            if ((rest & (rest - 1)) == 0)
-                return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+            const Bits more = rest & (rest - 1);
+            if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+            if ((more & (more - 1)) == 0)
+                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest);
         }
     }
     const bool last = t.last[K];
