@@ -297,7 +297,8 @@ TEST(SearchAgreement, RandomPlayAtEveryLevel) {
         std::vector<int> moves = band.moves;
         if (moves.empty())
             for (int m = 1; m <= 59; ++m) moves.push_back(m);
-        const int games = LongRun() ? 6 : 1;
+        // The straightforward search needs seconds for some Grand Master turns.
+        const int games = !LongRun() ? 1 : band.level == kGrandMaster ? 2 : 6;
         for (int game = 0; game < games; ++game) {
             for (const int m : moves) {
                 Position p = RandomPlay(m, random);
