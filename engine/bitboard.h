@@ -177,7 +177,7 @@ inline constexpr auto kLineFlips = [] {
 // Flips on a nearly full board: each of the four lines through `bit` that
 // holds no other empty square is read as one byte and looked up; the others
 // are walked as rays.
-inline Bits FlipsNearFull(int bit, Bits own, Bits other) {
+[[gnu::always_inline]] inline Bits FlipsNearFull(int bit, Bits own, Bits other) {
     const Bits elsewhere = ~(own | other | Bits{1} << bit);  // the other empty squares
     const int row = bit & 7;
     const int column = bit >> 3;
