@@ -148,7 +148,7 @@ double PerSecond(int64_t count, double milliseconds) {
 }
 
 // `bench`: the games as the program plays them, then the same games with the
-// straightforward search, side by side. `bench fast` skips the second part.
+// straightforward search, side by side. `bench fast` leaves out the comparison.
 int RunBench(bool compare) {
     LevelRun fast[std::size(kLevels)];
     std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms",
