@@ -8,7 +8,7 @@
 // a flip count, and after one move the board is full, so whatever follows
 // is worth 0. The value of the ply follows without walking it.
 template <int K>
-inline int32_t LastSquare(int e, Bits me, Bits opp) {
+[[gnu::always_inline]] inline int32_t LastSquare(int e, Bits me, Bits opp) {
     static_assert(K >= 12 && K <= kMaxPly);
     int mine;
     int theirs = 0;
