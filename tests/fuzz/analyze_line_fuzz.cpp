@@ -1,9 +1,9 @@
 // The `analyze` line parser on any bytes, and the computer's search on what it
 // accepts. A parsed request must describe a board the search can work on: the
 // frame intact, playing squares 0, 1 or 2, counts equal to the discs. Requests
-// whose search stops at the fifth ply (move number not above L1) are searched
-// too, both ways, and the two searches must agree; deeper ones would make each
-// input take too long.
+// whose search stops at the fifth ply (move number not above L1) on a board
+// with at most ten empty squares are searched too, both ways, and the two
+// searches must agree; bigger searches would make an input take seconds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(request->computerDiscs == discs[orvan::kComputer]);
     CHECK(request->playerDiscs == discs[orvan::kPlayer]);
 
-    if (request->moveNumber > request->levelLimits[1]) return 0;
+    if (request->moveNumber > request->levelLimits[1] || discs[orvan::kEmpty] > 10) return 0;
     const orvan::AnalyzeResult fast = Search(*request, false);
     const orvan::AnalyzeResult reference = Search(*request, true);
     CHECK(fast.bestSquare == reference.bestSquare);
