@@ -1,5 +1,6 @@
 // Board setup mode: edit the position square by square, then hand the move to
 // the computer as white or as black.
+#include <algorithm>
 #include <utility>
 
 #include "engine/evaluation.h"
@@ -65,6 +66,14 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
         SetCountCaptions();
     }
     HideSetupControls();
+    // A confirmed position is recorded one number above its discs. Confirming
+    // again must not push it further ahead: the search depth follows the move
+    // number, and a board with many empty squares would otherwise get the
+    // last moves' full-depth search and keep the window busy for minutes.
+    int32_t discs = 0;
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) discs += g_.board[CellOf(column, row)] != kEmpty;
+    g_.moveNumber = std::min(g_.moveNumber, discs - 4);
     SetInitialWeights(g_);
     ApplyEndgameWeights(g_);
     RecordPosition(g_);

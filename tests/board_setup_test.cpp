@@ -99,10 +99,32 @@ TEST_F(BoardSetup, BlacksMoveExchangesOwnersButNotColours) {
 
 TEST_F(BoardSetup, EndgameWeightsForLateSetups) {
     StartInSetup();
-    g().moveNumber = 45;  // as if many discs had been placed
+    game->putblackClick();
+    // 45 more discs on empty squares: move number 45.
+    int placed = 0;
+    for (int column = 1; column <= 8 && placed < 45; ++column)
+        for (int row = 1; row <= 8 && placed < 45; ++row)
+            if (g().board[CellOf(column, row)] == kEmpty && column + row > 3) {
+                Click(column, row);
+                ++placed;
+            }
+    ASSERT_EQ(g().moveNumber, 45);
     game->whiteClick();
     EXPECT_EQ(g().savedWeights[46][11], 10);
     EXPECT_EQ(g().savedWeights[46][22], 0);
+}
+
+TEST_F(BoardSetup, ConfirmingAgainDoesNotPushTheMoveNumberAhead) {
+    StartInSetup();
+    game->whiteClick();  // the start position, recorded at 1; the computer answers at 2
+    const int32_t discs = g().computerDiscs + g().playerDiscs;
+    EXPECT_EQ(g().moveNumber, discs - 3);
+    for (int i = 0; i < 3; ++i) {
+        game->SetupboardClick();
+        game->blackClick();
+    }
+    // Still one above the discs, not three more: the search depth stays that of the board.
+    EXPECT_LE(g().moveNumber, g().computerDiscs + g().playerDiscs - 3);
 }
 
 TEST_F(BoardSetup, NearlyEmptyBoardsStayInsideTheHistory) {
