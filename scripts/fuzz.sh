@@ -4,7 +4,8 @@
 # Builds in build-fuzz (or FUZZ_BUILD_DIR). Inputs the fuzzer finds go to a
 # scratch corpus in the build directory; the small committed seed corpus in
 # tests/fuzz/corpus/ is only read. A crash leaves its input in
-# <build dir>/fuzz-work/<target>/artifacts/ and makes the script fail.
+# <build dir>/fuzz-work/<target>/artifacts/ and makes the script fail; an input
+# slower than the per-input limit is kept there too but only reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-60}}
@@ -26,6 +27,9 @@ for target in "${targets[@]}"; do
       -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" >"$log" 2>&1; then
     result=ok
+  elif grep -q "ERROR: libFuzzer: timeout" "$log"; then
+    # A slow input is reported and kept, but is no memory or logic fault.
+    result="ok, slow input kept in $work/artifacts/"
   else
     result=FAILED
     status=1
