@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/rules.h"
+#include "tests/recording_screen.h"
 
 namespace orvan {
 namespace {
@@ -41,17 +42,7 @@ private:
     uint64_t state_;
 };
 
-class ProgressLog final : public Screen {
-public:
-    void DrawSquare(int, int, int) override {}
-    void SetCaption(Control, std::string_view) override {}
-    void SetVisible(Control, bool) override {}
-    void SetEnabled(Control, bool) override {}
-    void SetChecked(Control, bool) override {}
-    void SetProgress(int position) override { positions.push_back(position); }
-    void ShowError(std::string_view) override {}
-    std::vector<int> positions;
-};
+using ProgressLog = testing::RecordingScreen;  // only its progress calls are compared
 
 // What a search leaves behind that anything else reads.
 struct SearchResult {
@@ -74,7 +65,7 @@ SearchResult ResultOf(const GameState& g, const ProgressLog& screen) {
     SearchResult r{g.bestSquare, g.rootBest, g.hintColumn, g.hintRow,
                    std::vector<int32_t>(g.bestFlips, g.bestFlips + g.bestFlipCount),
                    g.predictedReplyColumn, g.predictedReplyRow, g.thinkProgress,
-                   screen.positions, {}, {}};
+                   screen.progress(), {}, {}};
     std::sort(r.bestFlips.begin(), r.bestFlips.end());
     std::copy(std::begin(g.board), std::end(g.board), r.board.begin());
     std::copy(std::begin(g.squareWeight), std::end(g.squareWeight), r.weights.begin());
@@ -505,8 +496,8 @@ private:
     template <typename Command>
     bool Both(Command command) {
         const std::string before = Describe(fast_->state());
-        fastScreen_.positions.clear();
-        referenceScreen_.positions.clear();
+        fastScreen_.ClearProgress();
+        referenceScreen_.ClearProgress();
         command(*fast_);
         command(*reference_);
         ++turns_;
