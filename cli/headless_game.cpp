@@ -71,17 +71,8 @@ PlayedGame PlayGame(const PlayOptions& options) {
             outcome = TimedTurn(*game, out, [&] { game->passmove(); });
             continue;
         }
-        int legal[64];
-        int count = 0;
-        for (int column = 1; column <= 8; ++column) {
-            for (int row = 1; row <= 8; ++row) {
-                const int s = CellOf(column, row);
-                if (g.board[s] != kEmpty) continue;
-                g.probeSquare = s;
-                ProbePlayerMove(g);
-                if (g.flipCount > 1) legal[count++] = s;
-            }
-        }
+        int32_t legal[64];
+        const int count = CollectLegalSquares(g, kPlayer, legal);
         if (count == 0) break;
         const int square = legal[random.Pick(static_cast<uint64_t>(count))];
         g.clickColumn = square / 10;

@@ -19,6 +19,9 @@ void ProbeMove(GameState& g, int32_t side);  // side kComputer or kPlayer
 
 void CheckPlayerMustPass(GameState& g);
 
+// The squares where `side` may move, in scan order; returns how many.
+int CollectLegalSquares(GameState& g, int32_t side, int32_t (&squares)[64]);
+
 constexpr int32_t Opponent(int32_t side) { return side == kComputer ? kPlayer : kComputer; }
 
 }  // namespace orvan

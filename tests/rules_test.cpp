@@ -12,16 +12,9 @@ namespace {
 using testing::GameFixture;
 
 std::vector<int> PlayerLegalSquares(GameState& g) {
-    std::vector<int> squares;
-    for (int column = 1; column <= 8; ++column)
-        for (int row = 1; row <= 8; ++row) {
-            const int s = CellOf(column, row);
-            if (g.board[s] != kEmpty) continue;
-            g.probeSquare = s;
-            ProbePlayerMove(g);
-            if (g.flipCount > 1) squares.push_back(s);
-        }
-    return squares;
+    int32_t squares[64];
+    const int count = CollectLegalSquares(g, kPlayer, squares);
+    return std::vector<int>(squares, squares + count);
 }
 
 TEST(ResetBoard, PutsTheStartPositionInsideAFrame) {
