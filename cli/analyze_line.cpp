@@ -7,7 +7,7 @@
 
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "game/levels.h"
+#include "commands/levels.h"
 #include "game/rules.h"
 
 namespace orvan {

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <memory>
 
-#include "game/game.h"
+#include "commands/game.h"
 #include "game/rules.h"
 
 namespace orvan {

@@ -18,7 +18,7 @@
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
 #include "engine/perft.h"
-#include "game/levels.h"
+#include "commands/levels.h"
 #include "game/rules.h"
 
 namespace {

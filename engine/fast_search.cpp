@@ -320,7 +320,7 @@ void RecordBestFlips(GameState& g, int cell) {
 
 }  // namespace
 
-void FastSearchRoot(GameState& g, Screen& screen) {
+void FastSearchRoot(GameState& g, SearchProgress& progress) {
     Turn t;
     PrepareTurn(g, t);
     Bits me = 0;
@@ -337,12 +337,12 @@ void FastSearchRoot(GameState& g, Screen& screen) {
         // The walk falls back to every `emptyList` entry and finds none legal.
         for (int i = 1; i <= g.emptyCount; ++i) {
             g.thinkProgress += 5;
-            screen.SetProgress(g.thinkProgress);
+            progress.SetProgress(g.thinkProgress);
         }
     }
     for (int i = 1; i <= count; ++i) {
         g.thinkProgress += 5;
-        screen.SetProgress(g.thinkProgress);
+        progress.SetProgress(g.thinkProgress);
         const int cell = g.candidateSquare[1][i];
         const int q = bits::BitOfCell(cell);
         const Bits flips = frame.flips[q];

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/screen.h"
+#include "engine/progress.h"
 
 namespace orvan {
 
@@ -13,7 +13,7 @@ namespace orvan {
 // writes the board; sets `bestSquare`, `bestFlips`, `rootBest`, `hintColumn`,
 // `hintRow` and `predictedReply*`, and moves the progress bar for every root
 // entry. Adds its node count to `probeCount`.
-void FastSearchRoot(GameState& g, Screen& screen);
+void FastSearchRoot(GameState& g, SearchProgress& progress);
 
 // Whether this processor runs the fast search (it may need the popcount
 // instruction); the turn falls back to the straightforward search otherwise.

@@ -34,15 +34,4 @@ int32_t OnePlyProbe(GameState& g, int32_t side);
 void SortCandidates(GameState& g, int ply);
 void PartitionPrePass(GameState& g, int ply);
 
-// Applying and taking back a move whose flipped cells are given.
-inline void ApplyMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
-    g.board[square] = side;
-    for (int i = 0; i < count; ++i) g.board[flips[i]] = side;
-}
-inline void UndoMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
-    const int32_t other = side == kComputer ? kPlayer : kComputer;
-    for (int i = 0; i < count; ++i) g.board[flips[i]] = other;
-    g.board[square] = kEmpty;
-}
-
 }  // namespace orvan

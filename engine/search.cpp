@@ -145,13 +145,13 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest)
     return m;
 }
 
-void SearchRoot(GameState& g, Screen& screen) {
+void SearchRoot(GameState& g, SearchProgress& progress) {
     BuildCandidateList(g, 1);
     const MoveWalk walk = WalkFor(g, 1);
     for (int i = 0; i < walk.count; ++i) {
         const int q = walk.squares[i];
         g.thinkProgress += 5;
-        screen.SetProgress(g.thinkProgress);
+        progress.SetProgress(g.thinkProgress);
         if (!ProbeLegal(g, q, kComputer)) continue;
         const int n = g.flipCount - 1;
         const int32_t s1 = BaseScore(g, 1, q, n);

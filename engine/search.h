@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/screen.h"
+#include "engine/progress.h"
 
 namespace orvan {
 
@@ -11,7 +11,7 @@ namespace orvan {
 // `thinkProgress`, `emptyList` and the weights prepared by the turn. Leaves the
 // board as it found it and sets `bestSquare`, `bestFlips`, `rootBest`,
 // `hintColumn`, `hintRow`; moves the progress bar for every root candidate.
-void SearchRoot(GameState& g, Screen& screen);
+void SearchRoot(GameState& g, SearchProgress& progress);
 
 // The replies at ply k (2..16) to the move just made at ply k - 1; returns the
 // best reply value, possibly kNoScore.

@@ -8,11 +8,11 @@
 
 namespace orvan {
 
-inline void RunChosenSearch(GameState& g, Screen& screen) {
+inline void RunChosenSearch(GameState& g, SearchProgress& progress) {
     if (g.useReferenceSearch != 0 || !FastSearchAvailable())
-        SearchRoot(g, screen);
+        SearchRoot(g, progress);
     else
-        FastSearchRoot(g, screen);
+        FastSearchRoot(g, progress);
 }
 
 }  // namespace orvan

@@ -10,9 +10,21 @@ void ResetBoard(GameState& g, bool swapped) {
     g.computerPassed = 0;
     g.playerMustPass = 0;
     g.moveNumber = 0;
-    const int32_t onMainDiagonal = swapped ? kPlayer : kComputer;
+    SetCentreDiscs(g, !swapped);
+}
+
+void SetCentreDiscs(GameState& g, bool computerOnMainDiagonal) {
+    const int32_t onMainDiagonal = computerOnMainDiagonal ? kComputer : kPlayer;
     g.board[44] = g.board[55] = onMainDiagonal;
     g.board[45] = g.board[54] = Opponent(onMainDiagonal);
+}
+
+void PlayMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
+    ApplyMove(g, square, flips, count, side);
+    int32_t& own = side == kComputer ? g.computerDiscs : g.playerDiscs;
+    int32_t& other = side == kComputer ? g.playerDiscs : g.computerDiscs;
+    own += count + 1;
+    other -= count;
 }
 
 namespace {

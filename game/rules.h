@@ -1,6 +1,7 @@
-// The rules: the start position, the two move probes and the player's pass test.
-// The probes read `probeSquare` and `board` and leave `flipCount`,
-// `blockedDirections` and `flipList` behind; they never write the board.
+// The rules: the start position, the two move probes, the player's pass test,
+// and making and taking back a move. The probes read `probeSquare` and `board`
+// and leave `flipCount`, `blockedDirections` and `flipList` behind; they never
+// write the board.
 #pragma once
 
 #include "game/game_state.h"
@@ -23,5 +24,29 @@ void CheckPlayerMustPass(GameState& g);
 int CollectLegalSquares(GameState& g, int32_t side, int32_t (&squares)[64]);
 
 constexpr int32_t Opponent(int32_t side) { return side == kComputer ? kPlayer : kComputer; }
+
+// Puts `side`'s disc on `square` and turns the `count` cells of `flips`; the
+// search makes and takes back its trial moves with these two.
+inline void ApplyMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
+    g.board[square] = side;
+    for (int i = 0; i < count; ++i) g.board[flips[i]] = side;
+}
+inline void UndoMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
+    const int32_t other = Opponent(side);
+    for (int i = 0; i < count; ++i) g.board[flips[i]] = other;
+    g.board[square] = kEmpty;
+}
+
+// A move played in the game: ApplyMove and the two disc counts.
+void PlayMove(GameState& g, int square, const int32_t* flips, int count, int32_t side);
+
+// Plays the move the last probe found for `side` at `probeSquare`.
+inline void PlayProbedMove(GameState& g, int32_t side) {
+    PlayMove(g, g.probeSquare, &g.flipList[1], g.flipCount - 1, side);
+}
+
+// Gives the four centre squares the start position with the computer on the
+// main diagonal (d4, e5) or, when `computerOnMainDiagonal` is false, on the other.
+void SetCentreDiscs(GameState& g, bool computerOnMainDiagonal);
 
 }  // namespace orvan

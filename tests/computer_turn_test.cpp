@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/history.h"
-#include "game/levels.h"
+#include "commands/levels.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/levels.h"
+#include "commands/levels.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/game.h"
+#include "commands/game.h"
 #include "tests/recording_screen.h"
 
 namespace orvan::testing {

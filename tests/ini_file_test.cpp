@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/ini_file.h"
+#include "commands/ini_file.h"
 
 namespace orvan {
 namespace {

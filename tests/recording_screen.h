@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
+#include "commands/screen.h"
 
 namespace orvan::testing {
 

@@ -16,8 +16,8 @@
 #include "engine/bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "game/game.h"
-#include "game/levels.h"
+#include "commands/game.h"
+#include "commands/levels.h"
 #include "game/rules.h"
 #include "tests/recording_screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "cli/analyze_line.h"
 #include "engine/search.h"
-#include "game/levels.h"
+#include "commands/levels.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
-#include "game/levels.h"
+#include "commands/game.h"
+#include "commands/levels.h"
 #include "tests/recording_screen.h"
 
 namespace orvan::testing {

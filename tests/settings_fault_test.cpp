@@ -23,8 +23,8 @@
 #include <optional>
 #include <string>
 
-#include "game/game.h"
-#include "game/ini_file.h"
+#include "commands/game.h"
+#include "commands/ini_file.h"
 #include "tests/recording_screen.h"
 
 namespace orvan {

@@ -4,7 +4,7 @@
 
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
-#include "game/levels.h"
+#include "commands/levels.h"
 
 namespace orvan {
 namespace {

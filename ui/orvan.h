@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "game/ini_file.h"
-#include "game/screen.h"
+#include "commands/game.h"
+#include "commands/ini_file.h"
+#include "commands/screen.h"
 
 class QAction;
 class QActionGroup;

@@ -15,7 +15,7 @@
 #include "cli/analyze_line.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "game/screen.h"
+#include "commands/screen.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ini_file.h"
+#include "commands/ini_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The player's move: a mouse press on the board, applied when it is legal,
 // followed at once by the computer's answer.
-#include "game/game.h"
+#include "commands/game.h"
 #include "game/history.h"
 #include "game/rules.h"
 
@@ -40,12 +40,8 @@ void Game::PlayerMove() {
     g_.probeSquare = s;
     ProbePlayerMove(g_);
     if (g_.flipCount == 1) return;
-    const int n = g_.flipCount - 1;
     g_.playerMoved = 1;
-    g_.computerDiscs -= n;
-    g_.playerDiscs += n + 1;
-    g_.board[s] = kPlayer;
-    for (int i = 1; i <= n; ++i) g_.board[g_.flipList[i]] = kPlayer;
+    PlayProbedMove(g_, kPlayer);
     DrawBoard();
     RecordPosition(g_);
     g_.playerMustPass = 0;

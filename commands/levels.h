@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
-#include "game/screen.h"
+#include "commands/screen.h"
 
 namespace orvan {
 

@@ -1,6 +1,6 @@
 // The Level menu and the level's settings entry.
-#include "game/game.h"
-#include "game/levels.h"
+#include "commands/game.h"
+#include "commands/levels.h"
 
 namespace orvan {
 

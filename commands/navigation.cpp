@@ -1,6 +1,6 @@
 // Take back, Forward, Start position and End position: they only show recorded
 // positions; none of them ever starts the computer's turn.
-#include "game/game.h"
+#include "commands/game.h"
 #include "game/history.h"
 #include "game/rules.h"
 

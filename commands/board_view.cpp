@@ -2,7 +2,7 @@
 // view commands. Dots and the marker are overlays: a full redraw removes them.
 #include <string>
 
-#include "game/game.h"
+#include "commands/game.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -69,9 +69,7 @@ void Game::showmoves() {
 void Game::invert() {
     if (g_.moveNumber != 0) return;
     const bool nowInverted = g_.board[55] == kComputer;
-    const int32_t onMainDiagonal = nowInverted ? kPlayer : kComputer;
-    g_.board[55] = g_.board[44] = onMainDiagonal;
-    g_.board[54] = g_.board[45] = Opponent(onMainDiagonal);
+    SetCentreDiscs(g_, !nowInverted);
     invertTicked_ = nowInverted;
     screen_.SetChecked(Control::Invertdiscs1, nowInverted);
     DrawBoard();

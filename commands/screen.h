@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "engine/progress.h"
+
 namespace orvan {
 
 // Controls and menu items the game logic touches, named as in the window.
@@ -71,7 +73,8 @@ constexpr ControlStart InitialControlState(Control c) {
     }
 }
 
-class Screen {
+// The thinking bar is the one part of it the search itself moves.
+class Screen : public SearchProgress {
 public:
     virtual ~Screen() = default;
     // Draws image `image` of the board set with its corner on the square.
@@ -80,8 +83,6 @@ public:
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;
     virtual void SetChecked(Control control, bool checked) = 0;
-    // Position of the thinking bar, range 0..100; above 100 shows it full.
-    virtual void SetProgress(int position) = 0;
     // A platform error, such as a failed write of the settings file.
     virtual void ShowError(std::string_view message) = 0;
 };

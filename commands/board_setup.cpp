@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/evaluation.h"
-#include "game/game.h"
+#include "commands/game.h"
 #include "game/history.h"
 
 namespace orvan {

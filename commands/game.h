@@ -3,21 +3,12 @@
 // its events and commands to the handlers below, and implements Screen.
 #pragma once
 
+#include "commands/screen.h"
+#include "commands/settings.h"
+#include "engine/computer_turn.h"
 #include "game/game_state.h"
-#include "game/screen.h"
-#include "game/settings.h"
 
 namespace orvan {
-
-// How the last computer turn ended; headless drivers read it.
-enum class TurnOutcome {
-    None,
-    GameOverAtStart,  // the game was already over: announced, nothing searched
-    GameOver,         // searched, then the end was announced
-    ComputerPassed,
-    Moved,
-    MovedPlayerMustPass,
-};
 
 class Game {
 public:
@@ -27,6 +18,7 @@ public:
 
     GameState& state() { return g_; }
     const GameState& state() const { return g_; }
+    // How the last computer turn ended; headless drivers read it.
     TurnOutcome lastTurnOutcome() const { return lastTurn_; }
 
     // Runs the start-up sequence of the main window's construction.

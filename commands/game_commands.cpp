@@ -1,7 +1,7 @@
 // Start-up, New game, Switch colors and PASS.
 #include "engine/evaluation.h"
-#include "game/game.h"
-#include "game/levels.h"
+#include "commands/game.h"
+#include "commands/levels.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -65,9 +65,7 @@ void Game::newgame() {
 
 void Game::chmove() {
     if (g_.moveNumber >= 1) return;
-    const int32_t onMainDiagonal = g_.board[55] == kComputer ? kPlayer : kComputer;
-    g_.board[55] = g_.board[44] = onMainDiagonal;
-    g_.board[54] = g_.board[45] = Opponent(onMainDiagonal);
+    SetCentreDiscs(g_, g_.board[55] != kComputer);
     g_.computerImage = kImageBlack;
     g_.playerImage = kImageWhite;
     DrawBoard();

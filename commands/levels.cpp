@@ -1,4 +1,4 @@
-#include "game/levels.h"
+#include "commands/levels.h"
 
 namespace orvan {
 

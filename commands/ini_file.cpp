@@ -1,4 +1,4 @@
-#include "game/ini_file.h"
+#include "commands/ini_file.h"
 
 #include <algorithm>
 #include <exception>

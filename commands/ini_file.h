@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/settings.h"
+#include "commands/settings.h"
 
 namespace orvan {
 

@@ -1,0 +1,54 @@
+// The computer's turn as the window shows it: the engine plays it on the
+// record, then the board, the PASS button, the hint and the result follow.
+#include "commands/game.h"
+#include "engine/computer_turn.h"
+
+namespace orvan {
+
+namespace {
+constexpr std::string_view kComputerWins = "orvan wins ";
+constexpr std::string_view kPlayerWins = "you win    ";
+constexpr std::string_view kDraw = "it's a draw";
+}  // namespace
+
+void Game::AnnounceEnd() {
+    SetCountCaptions();
+    if (g_.computerDiscs > g_.playerDiscs)
+        screen_.SetCaption(Control::lblover, kComputerWins);
+    else if (g_.playerDiscs > g_.computerDiscs)
+        screen_.SetCaption(Control::lblover, kPlayerWins);
+    else
+        screen_.SetCaption(Control::lblover, kDraw);
+    MarkLegalMoves();
+}
+
+void Game::ComputerMove() {
+    // Colours and the start position are fixed once the computer has played.
+    if (g_.moveNumber == 0 || g_.moveNumber == 1) {
+        screen_.SetEnabled(Control::Invertdiscs1, false);
+        screen_.SetEnabled(Control::Change_side, false);
+    }
+    lastTurn_ = PlayComputerTurn(g_, screen_);
+    switch (lastTurn_) {
+        case TurnOutcome::None:
+        case TurnOutcome::GameOverAtStart:
+            AnnounceEnd();
+            return;
+        case TurnOutcome::GameOver:
+            if (g_.bestSquare != 0) DrawBoard();
+            AnnounceEnd();
+            return;
+        case TurnOutcome::ComputerPassed:
+            MarkLegalMoves();
+            return;
+        case TurnOutcome::Moved:
+        case TurnOutcome::MovedPlayerMustPass:
+            DrawBoard();
+            screen_.SetVisible(Control::btnpass, lastTurn_ == TurnOutcome::MovedPlayerMustPass);
+            SetHintAvailable(true);
+            MarkLegalMoves();
+            return;
+    }
+}
+
+}  // namespace orvan
