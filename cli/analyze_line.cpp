@@ -8,6 +8,7 @@
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
 #include "commands/levels.h"
+#include "game/board_text.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -47,26 +48,14 @@ AnalyzeParse ParseAnalyzeLine(std::string_view line) {
     if (tokens.size() < 2) return AnalyzeError{"missing side to move"};
     const std::string_view side = tokens[1];
     if (side != "X" && side != "O") return AnalyzeError{"side must be X or O"};
-    const char own = side[0];
-    const char other = own == 'X' ? 'O' : 'X';
-
     AnalyzeRequest request{};
-    int discs = 0;
-    for (int cell = 0; cell < kCellCount; ++cell) request.board[cell] = IsPlayingCell(cell) ? kEmpty : kBorder;
-    for (int i = 0; i < 64; ++i) {
-        const char c = tokens[0][static_cast<size_t>(i)];
-        const int cell = CellOf(i % 8 + 1, i / 8 + 1);
-        if (c == own) {
-            request.board[cell] = kComputer;
-            ++request.computerDiscs;
-        } else if (c == other) {
-            request.board[cell] = kPlayer;
-            ++request.playerDiscs;
-        } else if (c != '-' && c != '.') {
-            return AnalyzeError{"board must hold only X, O, - or ."};
-        }
-        discs += c == own || c == other;
-    }
+    // The side to move is the computer's.
+    const BoardColours colours{side == "X" ? kComputer : kPlayer};
+    if (const char* reason = ReadBoardText(tokens[0], colours, request.board))
+        return AnalyzeError{reason};
+    request.computerDiscs = CountDiscs(request.board, kComputer);
+    request.playerDiscs = CountDiscs(request.board, kPlayer);
+    const int discs = request.computerDiscs + request.playerDiscs;
     request.moveNumber = discs - 4;
 
     bool limitsGiven = false;

@@ -4,24 +4,13 @@
 #include <ctime>
 #include <memory>
 
+#include "cli/lcg.h"
 #include "commands/game.h"
 #include "game/rules.h"
 
 namespace orvan {
 
 namespace {
-
-class Lcg {
-public:
-    explicit Lcg(uint64_t seed) : state_(seed) {}
-    uint64_t Pick(uint64_t count) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (state_ >> 33) % count;
-    }
-
-private:
-    uint64_t state_;
-};
 
 bool IsOver(TurnOutcome outcome) {
     return outcome == TurnOutcome::GameOver || outcome == TurnOutcome::GameOverAtStart;

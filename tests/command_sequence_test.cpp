@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "tests/sequence_driver.h"
+#include "tests/test_support.h"
 
 namespace orvan::testing {
 namespace {
@@ -40,11 +41,6 @@ std::optional<long long> EnvNumber(const char* name) {
     const char* text = std::getenv(name);
     if (text == nullptr || *text == '\0') return std::nullopt;
     return std::atoll(text);
-}
-
-bool LongRun() {
-    const char* text = std::getenv("ORVAN_LONG_TESTS");
-    return text != nullptr && std::string_view(text) == "1";
 }
 
 std::optional<Profile> ProfileNamed(std::string_view name) {

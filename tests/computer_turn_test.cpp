@@ -19,10 +19,10 @@ TEST_F(ComputerTurn, FinishedGamesAreAnnouncedWithoutSearching) {
         const char* computer;
         const char* player;
     } cases[] = {
-        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "orvan wins ", "33", "31"},
-        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "you win    ", "31", "33"},
-        {"CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP", "it's a draw", "32", "32"},
-        {"PP..............................................................", "you win    ", "0", "2"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "orvan wins ", "33", "31"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "you win    ", "31", "33"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "it's a draw", "32", "32"},
+        {"XX--------------------------------------------------------------", "you win    ", "0", "2"},
     };
     for (const auto& c : cases) {
         SetBoard(c.rows);
@@ -44,14 +44,14 @@ TEST_F(ComputerTurn, TheSixtyFourthSquareIsRecordedBeforeTheResult) {
     // Only h1 (cell 81) is empty; the computer takes it, flipping the diagonal to a8.
     GameState& s = g();
     SetBoard(
-        "CCCCCCC."
-        "PPPPPPPP"
-        "PPPPPPPP"
-        "PPPPPPPP"
-        "PPPPPPPP"
-        "PPPPPPPP"
-        "PPPPPPPP"
-        "CPPPPPPP");
+        "OOOOOOO-"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "OXXXXXXX");
     s.moveNumber = 59;
     game->ComputerMove();
     EXPECT_EQ(s.board[81], kComputer);
@@ -66,7 +66,7 @@ TEST_F(ComputerTurn, TheSixtyFourthSquareIsRecordedBeforeTheResult) {
 TEST_F(ComputerTurn, ComputerPassKeepsThePositionAndHandsTheMoveBack) {
     Start();
     // The player can move on c1 over b1; the computer cannot flank a1.
-    SetBoard("PC" + std::string(62, '.'));
+    SetBoard("XO" + std::string(62, '-'));
     GameState& s = g();
     s.moveNumber = 10;
     s.historyLength = 10;
@@ -85,14 +85,14 @@ TEST_F(ComputerTurn, NeitherSideCanMoveEndsTheGame) {
     Start();
     // Separated discs: nobody can flip anything.
     SetBoard(
-        "C......."
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        ".......P");
+        "O-------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "-------X");
     g().moveNumber = 10;
     // After the player's pass...
     g().playerMustPass = 1;
@@ -126,14 +126,14 @@ TEST_F(ComputerTurn, PlayerWithoutReplyGetsThePassButton) {
     Start();
     // The computer's only move (c1) leaves the player a lone disc with no move.
     SetBoard(
-        "CP.....P"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........");
+        "OX-----X"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     g().moveNumber = 20;
     game->ComputerMove();
     EXPECT_EQ(g().board[31], kComputer);
@@ -145,14 +145,14 @@ TEST_F(ComputerTurn, PlayerWithoutReplyGetsThePassButton) {
 TEST_F(ComputerTurn, WeightsAreClearedAboveL9AndEndgameFromForty) {
     Start();
     SetBoard(
-        "CP......"
-        "........"
-        "...PC..."
-        "...CP..."
-        "........"
-        "........"
-        "........"
-        "........");
+        "OX------"
+        "--------"
+        "---XO---"
+        "---OX---"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     g().moveNumber = 40;
     game->ComputerMove();  // Amateur: L9 46
     EXPECT_EQ(g().squareWeight[11], 10);

@@ -35,8 +35,15 @@ TEST_F(Evaluation, ReplyScoresOfTheOpening) {
     EXPECT_EQ(PlayerReply(), 4);
     EXPECT_EQ(ComputerReply(), 4);
 
-    GameState& s = g();
-    s.board[34] = s.board[44] = kPlayer;
+    SetBoard(
+        "--------"
+        "--------"
+        "--------"
+        "--XXX---"
+        "---XO---"
+        "--------"
+        "--------"
+        "--------");
     Prepare(2);
     EXPECT_EQ(PlayerReply(), 10);
     EXPECT_EQ(ComputerReply(), 32);
@@ -45,14 +52,14 @@ TEST_F(Evaluation, ReplyScoresOfTheOpening) {
 TEST_F(Evaluation, AdjacencyAddsNeighboursPlusOne) {
     Start();
     SetBoard(
-        "CCC....."
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........");
+        "OOO-----"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     Prepare(2);
     // Computer discs on 11, 21, 31. Empty squares touching them: 12 (two: +3),
     // 22 (three: +4), 32 (two: +3), 41 and 42 (one each: +2 each).
@@ -62,27 +69,36 @@ TEST_F(Evaluation, AdjacencyAddsNeighboursPlusOne) {
 
 TEST_F(Evaluation, CornerTermsFollowCornersAndPhase) {
     Start();
-    SetBoard(std::string(64, '.'));
     GameState& s = g();
-    s.board[12] = kComputer;  // C-square of corner 11
-    s.board[88] = kPlayer;    // occupied corner, its C-squares empty
-    s.board[87] = kComputer;
     s.levelLimits[9] = 46;
+    // The computer (O) on a2, the C-square of corner a1, and on h7, next to the
+    // occupied corner h8; a1 itself varies.
+    const auto board = [](char a1) {
+        return std::string(1, a1) +
+               "-------"
+               "O-------"
+               "--------"
+               "--------"
+               "--------"
+               "--------"
+               "-------O"
+               "-------X";
+    };
     const struct {
         int evalMode;
-        int32_t corner11;
+        char corner11;
         int32_t moveNumber;
         int32_t expected;  // the corner part only
     } cases[] = {
-        {2, kEmpty, 0, -30},   // 87 next to the occupied corner 88
-        {2, kPlayer, 0, -60},  // both, whoever holds the corner
-        {2, kComputer, 60, -60},  // adjacency phase: no level limit
-        {3, kPlayer, 46, -16},
-        {3, kPlayer, 47, 0},  // mobility phase: only up to L9
-        {3, kEmpty, 40, -8},
+        {2, '-', 0, -30},   // h7 next to the occupied corner h8
+        {2, 'X', 0, -60},  // both, whoever holds the corner
+        {2, 'O', 60, -60},  // adjacency phase: no level limit
+        {3, 'X', 46, -16},
+        {3, 'X', 47, 0},  // mobility phase: only up to L9
+        {3, '-', 40, -8},
     };
     for (auto c : cases) {
-        s.board[11] = c.corner11;
+        SetBoard(board(c.corner11));
         s.moveNumber = c.moveNumber;
         s.evalMode = c.evalMode;
         s.emptyCount = 0;  // the corner term alone
@@ -94,14 +110,14 @@ TEST_F(Evaluation, CornerTermsFollowCornersAndPhase) {
 TEST_F(Evaluation, MobilityCountsEachSquareOnceAndSkipsFilledOnes) {
     Start();
     SetBoard(
-        "P.P....."
-        "C.C....."
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........");
+        "X-X-----"
+        "O-O-----"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     Prepare(3);
     g().moveNumber = 40;
     g().levelLimits[9] = 0;

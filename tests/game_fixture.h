@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/game.h"
+#include "game/board_text.h"
 #include "tests/recording_screen.h"
 
 namespace orvan::testing {
@@ -24,21 +25,16 @@ protected:
     void Click(int column, int row) { game->mouseclick(48 * column + 192, 48 * row - 32); }
     void ClickCell(int cell) { Click(cell / 10, cell % 10); }
 
-    // Puts a position on the board from eight rows of eight characters, top row
-    // first: 'C' the computer, 'P' the player, '.' empty. Counts follow the board.
+    // Puts a position on the board, written in the board text form ('X' black,
+    // 'O' white, '-' empty, row 1 first) in the colours the game shows now.
+    // Counts follow the board.
     void SetBoard(std::string_view rows) {
         GameState& s = g();
-        s.computerDiscs = s.playerDiscs = 0;
-        int i = 0;
-        for (const char c : rows) {
-            if (c != 'C' && c != 'P' && c != '.') continue;
-            const int cell = 10 * (i % 8 + 1) + (i / 8 + 1);
-            s.board[cell] = c == 'C' ? kComputer : c == 'P' ? kPlayer : kEmpty;
-            s.computerDiscs += c == 'C';
-            s.playerDiscs += c == 'P';
-            ++i;
-        }
-        ASSERT_EQ(i, 64);
+        const BoardColours colours{s.computerImage == kImageBlack ? kComputer : kPlayer};
+        const char* error = ReadBoardText(rows, colours, s.board);
+        ASSERT_EQ(error, nullptr) << error;
+        s.computerDiscs = CountDiscs(s.board, kComputer);
+        s.playerDiscs = CountDiscs(s.board, kPlayer);
     }
 
     RecordingScreen screen;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/headless_game.h"
+#include "tests/test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORVAN_HEAP_FIGURES 1
@@ -27,10 +28,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 namespace orvan {
 namespace {
 
-bool LongRun() {
-    const char* text = std::getenv("ORVAN_LONG_TESTS");
-    return text != nullptr && std::string_view(text) == "1";
-}
+using testing::LongRun;
 
 long LiveHeapBytes() {
 #ifdef ORVAN_HEAP_FIGURES

@@ -20,7 +20,15 @@ class MoveLists : public GameFixture {};
 
 TEST_F(MoveLists, EmptyListOrderChangesAfterMoveForty) {
     Start();
-    g().board[88] = kComputer;  // filled squares are left out in both orders
+    SetBoard(  // filled squares are left out in both orders: h8 as well as the centre
+        "--------"
+        "--------"
+        "--------"
+        "---OX---"
+        "---XO---"
+        "--------"
+        "--------"
+        "-------O");
     g().moveNumber = 40;
     BuildEmptyList(g());
     std::vector<int> list = EmptyListOf(g());
@@ -78,7 +86,7 @@ TEST_F(MoveLists, MoveWithoutReplyScoresItsOwnValue) {
     Start();
     // Player on 21, computer on 31: the player's move on 41 takes the last
     // computer disc, so no reply exists, r counts 0 and the score is a.
-    SetBoard(".PC....." + std::string(56, '.'));
+    SetBoard("-XO-----" + std::string(56, '-'));
     GameState& s = g();
     s.evalMode = 2;
     s.moveNumber = 25;
@@ -89,7 +97,8 @@ TEST_F(MoveLists, MoveWithoutReplyScoresItsOwnValue) {
     s.probeBest = kNoScore;
     const int32_t score = TwoPlyProbe(s, kPlayer);
     EXPECT_EQ(s.board[41], kEmpty);
-    s.board[41] = s.board[31] = kPlayer;
+    const int32_t flips[] = {31};
+    ApplyMove(s, 41, flips, 1, kPlayer);
     ComputerReplyScore(s);
     EXPECT_EQ(score, s.squareWeight[41] - s.replyScore);
     EXPECT_EQ(s.probeBest, score);

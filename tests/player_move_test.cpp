@@ -82,14 +82,14 @@ TEST_F(PlayerMoveTest, EveryButtonClickStartsTheComputersAnswer) {
 TEST_F(PlayerMoveTest, MultiDirectionMoveFlipsEveryRun) {
     Start();
     SetBoard(
-        "........"
-        "..P.P..."
-        "...CC..."
-        "..PC...."
-        "........"
-        "........"
-        "........"
-        "........");
+        "--------"
+        "--X-X---"
+        "---OO---"
+        "--XO----"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     // e4 (cell 54): left (44 C, 34 P), up (53 C, 52 P), up-left (43 C, 32 P).
     g().clickColumn = 5;
     g().clickRow = 4;

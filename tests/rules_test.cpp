@@ -73,21 +73,15 @@ TEST_F(ProbeFixture, ClosedRunsAreListedInDirectionOrder) {
     // Player to move at c3 (cell 33): a closed run downwards (34, 35 -> 36) and
     // one to the left (23 -> 13).
     SetBoard(
-        "P......."
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........");
+        "--------"
+        "--------"
+        "XO------"
+        "--O-----"
+        "--O-----"
+        "--X-----"
+        "--------"
+        "--------");
     GameState& s = g();
-    s.board[11] = kEmpty;
-    s.board[13] = kPlayer;
-    s.board[23] = kComputer;
-    s.board[34] = kComputer;
-    s.board[35] = kComputer;
-    s.board[36] = kPlayer;
     s.probeSquare = 33;
     ProbePlayerMove(s);
     ASSERT_EQ(s.flipCount, 4);
@@ -102,20 +96,40 @@ TEST_F(ProbeFixture, OpenRunsAndOwnNeighboursFlipNothing) {
     GameState& s = g();
     struct Case {
         const char* name;
-        std::vector<std::pair<int, int32_t>> discs;  // cell, code
-        int square;
+        const char* board;  // the player (X) probes a1
     };
     const Case cases[] = {
-        {"run reaching the border", {{12, kComputer}, {13, kComputer}, {14, kComputer},
-                                      {15, kComputer}, {16, kComputer}, {17, kComputer},
-                                      {18, kComputer}}, 11},
-        {"run reaching an empty square", {{12, kComputer}, {13, kComputer}}, 11},
-        {"own disc next to the square", {{12, kPlayer}, {13, kComputer}}, 11},
+        {"run reaching the border",
+         "--------"
+         "O-------"
+         "O-------"
+         "O-------"
+         "O-------"
+         "O-------"
+         "O-------"
+         "O-------"},
+        {"run reaching an empty square",
+         "--------"
+         "O-------"
+         "O-------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"},
+        {"own disc next to the square",
+         "--------"
+         "X-------"
+         "O-------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"},
     };
     for (const Case& c : cases) {
-        SetBoard(std::string(64, '.'));
-        for (auto [cell, code] : c.discs) s.board[cell] = code;
-        s.probeSquare = c.square;
+        SetBoard(c.board);
+        s.probeSquare = 11;
         ProbePlayerMove(s);
         EXPECT_EQ(s.flipCount, 1) << c.name;
         EXPECT_EQ(s.blockedDirections, 8) << c.name;
@@ -138,18 +152,18 @@ TEST_F(ProbeFixture, PlayerMustPassScansEverySquare) {
     EXPECT_EQ(g().playerMustPass, 0);
     // Only computer discs: the player cannot flip anything.
     SetBoard(
-        "CCC....."
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........"
-        "........");
+        "OOO-----"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------");
     CheckPlayerMustPass(g());
     EXPECT_EQ(g().playerMustPass, 1);
     // A full board also means the player must pass.
-    SetBoard(std::string(32, 'C') + std::string(32, 'P'));
+    SetBoard(std::string(32, 'O') + std::string(32, 'X'));
     CheckPlayerMustPass(g());
     EXPECT_EQ(g().playerMustPass, 1);
     // Non-square probe inputs are simply not moves.

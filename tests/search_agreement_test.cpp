@@ -18,29 +18,15 @@
 #include "engine/evaluation.h"
 #include "commands/game.h"
 #include "commands/levels.h"
+#include "game/board_text.h"
 #include "game/rules.h"
 #include "tests/recording_screen.h"
+#include "tests/test_support.h"
 
 namespace orvan {
 namespace {
 
-bool LongRun() {
-    const char* value = std::getenv("ORVAN_LONG_TESTS");
-    return value != nullptr && std::string(value) == "1";
-}
-
-// The same 64-bit generator as the tools.
-class Lcg {
-public:
-    explicit Lcg(uint64_t seed) : state_(seed) {}
-    int Below(int count) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state_ >> 33) % static_cast<uint64_t>(count));
-    }
-
-private:
-    uint64_t state_;
-};
+using testing::LongRun;
 
 using ProgressLog = testing::RecordingScreen;  // only its progress calls are compared
 
@@ -83,12 +69,7 @@ SearchResult Think(const GameState& start, bool reference) {
 // The position as an `orvan-engine analyze` line (the computer plays X), to
 // replay a disagreement.
 std::string Describe(const GameState& g) {
-    std::string line;
-    for (int row = 1; row <= 8; ++row)
-        for (int column = 1; column <= 8; ++column) {
-            const int32_t code = g.board[CellOf(column, row)];
-            line += code == kComputer ? 'X' : code == kPlayer ? 'O' : '-';
-        }
+    std::string line = BoardText(g.board, kComputerBlack);
     line += " X move=" + std::to_string(g.moveNumber) + " limits=";
     for (int i = 1; i <= kLevelLimitCount; ++i)
         line += std::to_string(g.levelLimits[i]) + (i < kLevelLimitCount ? "," : "");
