@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/evaluation.h"
+#include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "game/history.h"
 
@@ -29,7 +30,7 @@ void Game::putnothingClick() { g_.setupBrush = kImageEmpty; }
 void Game::EditSquare() {
     const int column = g_.clickColumn;
     const int row = g_.clickRow;
-    if (column < 1 || column > 8 || row < 1 || row > 8) return;
+    if (!OnBoard(column, row)) return;
     const int s = CellOf(column, row);
     // A disc brush writes the owner whose discs are drawn in its colour, so the
     // square shows what it holds, whichever side plays white.

@@ -65,6 +65,7 @@ public:
     void RestorePosition();
 
 private:
+    void SetUpStartPosition(bool inverted);
     void AnnounceEnd();
     void SetCountCaptions();
     void SetHintAvailable(bool available);

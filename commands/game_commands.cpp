@@ -26,21 +26,13 @@ void Game::StartUp() {
     SetHintAvailable(false);
     HideSetupControls();
 
-    int32_t level = settings_.ReadInteger("Level", "Number", kDefaultLevel);
+    int32_t level = settings_.ReadInteger(kLevelSection, kLevelKey, kDefaultLevel);
     if (FindLevel(level) == nullptr) level = kDefaultLevel;
     g_.levelNumber = level;
     // A failed write is reported and start-up goes on: the game is still playable.
     WriteLevelSetting();
     ApplyLevel(level);
-
-    ClearPlayingWeights(g_);
-    g_.computerImage = kImageWhite;
-    g_.playerImage = kImageBlack;
-    ResetBoard(g_, false);
-    SetInitialWeights(g_);
-    DrawBoard();
-    SetCountCaptions();
-    MarkLegalMoves();
+    SetUpStartPosition(false);
 }
 
 void Game::newgame() {
@@ -52,11 +44,16 @@ void Game::newgame() {
     screen_.SetEnabled(Control::Change_side, true);
     screen_.SetCaption(Control::lblover, kNoResult);
     screen_.SetVisible(Control::btnpass, false);
+    SetUpStartPosition(invertTicked_);
+}
+
+// The start position with the player on black and no history behind it.
+void Game::SetUpStartPosition(bool inverted) {
     g_.computerImage = kImageWhite;
     g_.playerImage = kImageBlack;
     g_.historyLength = 0;
     ClearPlayingWeights(g_);
-    ResetBoard(g_, invertTicked_);
+    ResetBoard(g_, inverted);
     SetInitialWeights(g_);
     DrawBoard();
     SetCountCaptions();

@@ -4,11 +4,6 @@
 
 namespace orvan {
 
-namespace {
-constexpr std::string_view kSection = "Level";
-constexpr std::string_view kKey = "Number";
-}  // namespace
-
 void Game::ChooseLevel(int32_t levelNumber) {
     const Level* level = FindLevel(levelNumber);
     if (level == nullptr) return;
@@ -30,7 +25,7 @@ void Game::ApplyLevel(int32_t storedNumber) {
 }
 
 void Game::WriteLevelSetting() {
-    if (auto error = settings_.WriteInteger(kSection, kKey, g_.levelNumber))
+    if (auto error = settings_.WriteInteger(kLevelSection, kLevelKey, g_.levelNumber))
         screen_.ShowError(*error);
 }
 

@@ -1,21 +1,11 @@
 // The player's move: a mouse press on the board, applied when it is legal,
 // followed at once by the computer's answer.
+#include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "game/history.h"
 #include "game/rules.h"
 
 namespace orvan {
-
-namespace {
-// Client-pixel geometry of the board: square (c, r) has its corner at
-// (48c + 192, 48r - 32). C++ division truncates toward zero, as the mapping
-// requires (x 145..191 gives column 0).
-constexpr int ColumnAt(int x) { return (x - 192) / 48; }
-constexpr int RowAt(int y) { return (y + 32) / 48; }
-constexpr bool OnBoard(int column, int row) {
-    return column >= 1 && column <= 8 && row >= 1 && row <= 8;
-}
-}  // namespace
 
 void Game::mouseclick(int x, int y) {
     // Far-off presses would overflow the arithmetic; they are off the board anyway.

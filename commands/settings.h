@@ -10,6 +10,10 @@
 
 namespace orvan {
 
+// The one entry of the settings file: the playing level.
+inline constexpr std::string_view kLevelSection = "Level";
+inline constexpr std::string_view kLevelKey = "Number";
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

@@ -2,19 +2,20 @@
 
 #include "engine/evaluation.h"
 #include "engine/move_lists.h"
+#include "engine/ply_rules.h"
 #include "engine/search_choice.h"
 #include "game/history.h"
 #include "game/rules.h"
 
 namespace orvan {
 
-void SetEvalMode(GameState& g) { g.evalMode = g.moveNumber >= 40 ? 3 : 2; }
+void SetEvalMode(GameState& g) { g.evalMode = EvalPhaseAt(g.moveNumber); }
 
 void ThinkComputerMove(GameState& g, SearchProgress& progress) {
     ApplyEndgameWeights(g);
     BuildEmptyList(g);
     g.rootBest = kRootStart;
-    if (g.moveNumber > g.levelLimits[9]) ClearPlayingWeights(g);
+    if (CountsFlips(g)) ClearPlayingWeights(g);
     g.computerPassed = 0;
     g.thinkProgress = 0;
     g.bestSquare = 0;

@@ -1,5 +1,6 @@
 #include "engine/evaluation.h"
 
+#include "engine/ply_rules.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -68,14 +69,14 @@ int32_t CornerTerm(const GameState& g, int32_t perCSquare) {
 template <int32_t mover, int32_t replier>
 void ReplyScore(GameState& g) {
     int32_t score = 0;
-    if (g.evalMode == 3) {
+    if (g.evalMode == kMobilityPhase) {
         for (int i = 1; i <= g.emptyCount; ++i) {
             const int q = g.emptyList[i];
             if (g.board[q] != kEmpty) continue;
             if (ReplierCanMoveAt<mover, replier>(g, q)) ++score;
         }
-        if (g.moveNumber <= g.levelLimits[9]) score += CornerTerm<mover>(g, 8);
-    } else if (g.evalMode == 2) {
+        if (!CountsFlips(g)) score += CornerTerm<mover>(g, 8);
+    } else if (g.evalMode == kAdjacencyPhase) {
         for (int i = 1; i <= g.emptyCount; ++i) {
             const int q = g.emptyList[i];
             if (g.board[q] != kEmpty) continue;

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/bitboard.h"
+#include "engine/evaluation.h"
 #include "engine/move_lists.h"
+#include "engine/ply_rules.h"
 #include "engine/search.h"
 #include "game/rules.h"
 
@@ -37,7 +39,7 @@ namespace orvan {
 
 namespace {
 
-#include "engine/fast_search_core.h"
+#include "engine/fast_search_core.inc"
 
 // The probe score of the move just made at q by one side (`mover`, now
 // holding its flips), judged two plies deep against the best reply.
@@ -121,8 +123,8 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
     return count;
 }
 
-#include "engine/fast_search_endgame.h"
-#include "engine/fast_search_last_ply.h"
+#include "engine/fast_search_endgame.inc"
+#include "engine/fast_search_last_ply.inc"
 
 // One legal move q of ply K with its flips: scored, searched below unless
 // the ply is the last, and folded into the maximum m. True stops the ply.
@@ -257,21 +259,6 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
     return m;
 }
 
-bool Evaluated(const GameState& g, int ply) {
-    const int32_t* limit = g.levelLimits;
-    switch (ply) {
-        case 4: return g.moveNumber <= limit[1];
-        case 5: return g.moveNumber <= limit[2];
-        case 6: return g.moveNumber <= limit[3];
-        case 7: return g.moveNumber <= limit[4];
-        case 8: return g.moveNumber <= limit[5];
-        case 9: return g.moveNumber <= limit[6];
-        case 10:
-        case 11: return g.moveNumber <= limit[9];
-        default: return false;
-    }
-}
-
 void PrepareTurn(GameState& g, Turn& t) {
     t.g = &g;
     t.nodes = 0;
@@ -296,16 +283,16 @@ void PrepareTurn(GameState& g, Turn& t) {
             t.bitAtRank[i - 1] = static_cast<uint8_t>(b);
         }
     }
-    t.reply = g.evalMode == 3   ? ReplyKind::kMobility
-              : g.evalMode == 2 ? ReplyKind::kAdjacency
-                                : ReplyKind::kNone;
-    t.mobilityCorners = g.moveNumber <= g.levelLimits[9];
+    t.reply = g.evalMode == kMobilityPhase    ? ReplyKind::kMobility
+              : g.evalMode == kAdjacencyPhase ? ReplyKind::kAdjacency
+                                              : ReplyKind::kNone;
+    t.mobilityCorners = !CountsFlips(g);
     t.under20 = g.moveNumber < 20;
     t.under30 = g.moveNumber < 30;
-    t.flipsAsBase = g.moveNumber > g.levelLimits[9];
+    t.flipsAsBase = CountsFlips(g);
     for (int ply = 1; ply <= kMaxPly; ++ply) {
         t.last[ply] = IsLastPly(g, ply);
-        t.evaluated[ply] = Evaluated(g, ply);
+        t.evaluated[ply] = UsesEvaluatedScore(g, ply);
         t.leadingMove[ply] = 0;
     }
 }

@@ -4,15 +4,10 @@
 
 #include "engine/evaluation.h"
 #include "engine/move_lists.h"
+#include "engine/ply_rules.h"
 #include "game/rules.h"
 
 namespace orvan {
-
-bool IsLastPly(const GameState& g, int ply) {
-    if (ply >= kMaxPly) return true;
-    if (ply < 5) return false;
-    return g.moveNumber <= g.levelLimits[ply - 4];  // ply 5 with L1 ... ply 15 with L11
-}
 
 namespace {
 
@@ -20,28 +15,10 @@ int32_t SideAt(int ply) { return ply % 2 == 1 ? kComputer : kPlayer; }
 
 // The move score of the table before any evaluation replaces it. `flips` is n.
 int32_t BaseScore(const GameState& g, int ply, int square, int flips) {
-    const bool countFlips = g.moveNumber > g.levelLimits[9];
     if (ply >= 10) return flips + 1;
-    int32_t s = countFlips ? flips + 1 : g.squareWeight[square];
+    int32_t s = CountsFlips(g) ? flips + 1 : g.squareWeight[square];
     if (ply <= 4 && g.moveNumber < 20) s -= flips + 1;  // B1 of plies 1..4
     return s;
-}
-
-// Whether ply k replaces its move score by the evaluated score, and whether
-// the flip term applies to it.
-bool Evaluates(const GameState& g, int ply, bool* flipTerm) {
-    *flipTerm = ply <= 9;
-    switch (ply) {
-        case 4: return g.moveNumber <= g.levelLimits[1];
-        case 5: return g.moveNumber <= g.levelLimits[2];
-        case 6: return g.moveNumber <= g.levelLimits[3];
-        case 7: return g.moveNumber <= g.levelLimits[4];
-        case 8: return g.moveNumber <= g.levelLimits[5];
-        case 9: return g.moveNumber <= g.levelLimits[6];
-        case 10:
-        case 11: return g.moveNumber <= g.levelLimits[9];
-        default: return false;
-    }
 }
 
 // Iterates the moves a ply walks: the candidate list or, past ply 6 or under
@@ -86,8 +63,8 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest)
     if (ply <= kOrderedPlies) BuildCandidateList(g, ply);
     const MoveWalk walk = WalkFor(g, ply);
     bool anyLegal = false;
-    bool flipTerm = false;
-    const bool evaluates = Evaluates(g, ply, &flipTerm);
+    const bool evaluates = UsesEvaluatedScore(g, ply);
+    const bool flipTerm = ply <= 9;  // the evaluated score of plies 10 and 11 keeps its flips
 
     for (int i = 0; i < walk.count; ++i) {
         const int q = walk.squares[i];

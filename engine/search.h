@@ -17,7 +17,4 @@ void SearchRoot(GameState& g, SearchProgress& progress);
 // best reply value, possibly kNoScore.
 int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest);
 
-// Whether ply k (5..16) is the last ply at the current move number.
-bool IsLastPly(const GameState& g, int ply);
-
 }  // namespace orvan

@@ -377,7 +377,7 @@ struct Regression {
 std::vector<Command> PressEverySquare() {
     std::vector<Command> commands;
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) commands.push_back({Op::Press, 48 * c + 200, 48 * r - 20});
+        for (int r = 1; r <= 8; ++r) commands.push_back({Op::Press, SquareLeft(c) + 8, SquareTop(r) + 12});
     return commands;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "game/board_text.h"
 #include "tests/recording_screen.h"
@@ -22,7 +23,7 @@ protected:
     GameState& g() { return game->state(); }
 
     // Presses the square's top-left pixel.
-    void Click(int column, int row) { game->mouseclick(48 * column + 192, 48 * row - 32); }
+    void Click(int column, int row) { game->mouseclick(SquareLeft(column), SquareTop(row)); }
     void ClickCell(int cell) { Click(cell / 10, cell % 10); }
 
     // Puts a position on the board, written in the board text form ('X' black,

@@ -86,7 +86,7 @@ TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
     ASSERT_EQ(screen.errors().size(), 1u);
     EXPECT_EQ(screen.errors()[0], "Unable to write to /nowhere/Dudude.ini");
     EXPECT_EQ(screen.CellsShowing(kImageDot).size(), 4u);
-    game->mouseclick(48 * 3 + 192, 48 * 4 - 32);
+    game->mouseclick(SquareLeft(3), SquareTop(4));
     game->newgame();
     EXPECT_EQ(screen.errors().size(), 2u);
     EXPECT_EQ(game->state().moveNumber, 0);

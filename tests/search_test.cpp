@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/analyze_line.h"
+#include "engine/ply_rules.h"
 #include "engine/search.h"
 #include "commands/levels.h"
 #include "tests/game_fixture.h"

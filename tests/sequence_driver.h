@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "commands/levels.h"
 #include "tests/recording_screen.h"
@@ -409,7 +410,8 @@ private:
 
     // A pixel inside the square, anywhere in its 48 x 48 area.
     Command PressOn(int column, int row) {
-        return {Op::Press, 48 * column + 192 + Uniform(0, 47), 48 * row - 32 + Uniform(0, 47)};
+        return {Op::Press, SquareLeft(column) + Uniform(0, kSquarePixels - 1),
+                SquareTop(row) + Uniform(0, kSquarePixels - 1)};
     }
 
     Command PressAround() {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/fonts.h"
@@ -29,9 +30,6 @@ namespace {
 
 constexpr int Index(Control c) { return static_cast<int>(c); }
 
-// Square (column, row) has its corner at client (48c + 192, 48r - 32).
-constexpr int SquareX(int column) { return 48 * column + 192; }
-constexpr int SquareY(int row) { return 48 * row - 32; }
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -309,7 +307,7 @@ const QImage& TForm1::PieceImage(int index) {
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
-    canvas_->DrawImage(SquareX(column), SquareY(row), PieceImage(image));
+    canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row), PieceImage(image));
 }
 
 void TForm1::SetCaption(Control control, std::string_view caption) {

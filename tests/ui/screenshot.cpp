@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
@@ -37,7 +38,8 @@ int main(int argc, char* argv[]) {
                 if (g.legalMap[column][row] == 1) square = QPoint(column, row);
         if (square.isNull()) break;
         QTest::mouseClick(board, Qt::LeftButton, {},
-                          QPoint(48 * square.x() + 216, 48 * square.y() - 8));
+                          QPoint(orvan::SquareLeft(square.x()) + orvan::kSquarePixels / 2,
+                                 orvan::SquareTop(square.y()) + orvan::kSquarePixels / 2));
         QTest::qWait(100);
     }
     form.game().hinton();

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "commands/board_geometry.h"
 #include "game/game_state.h"
 #include "ui/about_widgets.h"
 #include "ui/board_canvas.h"
@@ -31,7 +32,7 @@
 namespace {
 
 // Client-area corner of a board square.
-QPoint SquareCorner(int cell) { return {48 * (cell / 10) + 192, 48 * (cell % 10) - 32}; }
+QPoint SquareCorner(int cell) { return {orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10)}; }
 
 // Accepts every error box that appears and keeps its text.
 class ErrorBoxCatcher {
