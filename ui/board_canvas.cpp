@@ -9,7 +9,7 @@
 namespace orvan::ui {
 
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
-    // The layout is anchored at the top left: growing the window exposes only new area.
+    // Everything is drawn from the top left: growing the window exposes only new area.
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,6 +1,7 @@
 // The pictures the board is drawn with, made at the screen's pixel density so
-// that they stay sharp: every client pixel of the design becomes a block of
-// device pixels, and the discs are shaded at full device resolution.
+// that they stay sharp: the window is laid out in fixed logical pixels, each of
+// which becomes a block of device pixels, and the discs are shaded at full
+// device resolution.
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,5 @@
-// The window's fonts. The layout names the Windows families "MS Sans Serif",
-// "Arial" and "System"; where they are missing, similar faces stand in.
+// The window's fonts: the families "MS Sans Serif", "Arial" and "System" the
+// captions were sized for; where they are missing, similar faces stand in.
 #pragma once
 
 #include <QFont>

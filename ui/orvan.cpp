@@ -78,7 +78,8 @@ TForm1::TForm1(QWidget* parent)
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
     canvas_->onPress = [this](int x, int y) { Run([this, x, y] { game_.mouseclick(x, y); }); };
 
-    // The client area below the menu bar is the layout's 629 x 409 pixels.
+    // The client area below the menu bar holds the fixed 629 x 409 pixel layout
+    // of the controls and the board.
     resize(orvan::ui::BoardCanvas::kWidth,
            orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
     move(1, 0);

@@ -544,7 +544,7 @@ private slots:
     }
 
     void boardImagesStaySharpAtDoubleDensity() {
-        // Every client pixel of the design becomes a 2 x 2 block.
+        // Every logical pixel of the 49 x 49 picture becomes a 2 x 2 block.
         const QImage dot = orvan::ui::BoardImage(3, 2.0);
         QCOMPARE(dot.size(), QSize(98, 98));
         QCOMPARE(dot.deviceIndependentSize().toSize(), QSize(49, 49));
