@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "commands/game.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 
 namespace orvan::testing {
 

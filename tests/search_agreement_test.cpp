@@ -19,7 +19,7 @@
 #include "commands/game.h"
 #include "commands/levels.h"
 #include "game/rules.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 
 namespace orvan {
 namespace {
@@ -42,7 +42,7 @@ private:
     uint64_t state_;
 };
 
-using ProgressLog = testing::RecordingScreen;  // only its progress calls are compared
+using ProgressLog = RecordingScreen;  // only its progress calls are compared
 
 // What a search leaves behind that anything else reads.
 struct SearchResult {

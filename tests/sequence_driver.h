@@ -18,7 +18,7 @@
 
 #include "commands/game.h"
 #include "commands/levels.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 
 namespace orvan::testing {
 
