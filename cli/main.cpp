@@ -4,6 +4,8 @@
 //   play level=L seed=S [switch]  one whole headless game, event by event
 //   bench [fast]                  whole games at every level, with timings, then
 //                                 the same games with the straightforward search
+//   script [--level N]            every command of the game read from stdin, the
+//                                 screen printed after each
 #include <sys/resource.h>
 
 #include <charconv>
@@ -11,12 +13,14 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
+#include "cli/script_runner.h"
 #include "engine/perft.h"
 #include "commands/levels.h"
 #include "game/rules.h"
@@ -26,7 +30,8 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]";
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]"
+    " | script [--level N]";
 
 int Usage() {
     std::fprintf(stderr, "%s\n", kUsage);
@@ -86,6 +91,17 @@ int RunPlay(int argc, char** argv) {
     if (!haveLevel || !haveSeed) return Usage();
     const PlayedGame game = PlayGame(options);
     for (const std::string& line : game.lines) std::cout << line << '\n';
+    return 0;
+}
+
+int RunScript(int argc, char** argv) {
+    std::optional<int32_t> storedLevel;
+    if (argc == 4 && std::string_view(argv[2]) == "--level") {
+        if (!ParseNumber(std::string_view(argv[3]), &storedLevel.emplace())) return Usage();
+    } else if (argc != 2) {
+        return Usage();
+    }
+    orvan::RunScript(storedLevel, std::cin, std::cout);
     return 0;
 }
 
@@ -202,6 +218,7 @@ int main(int argc, char** argv) {
     if (command == "perft") return RunPerft(argc, argv);
     if (command == "analyze" && argc == 2) return RunAnalyze();
     if (command == "play") return RunPlay(argc, argv);
+    if (command == "script") return RunScript(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast") return RunBench(false);
     return Usage();

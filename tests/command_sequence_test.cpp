@@ -164,7 +164,7 @@ struct Reached {
         gameOver |= over == "orvan wins " || over == "you win    " || over == "it's a draw";
         passShown |= session.view().visible(Control::btnpass);
         computerPassed |= g.computerPassed == 1;
-        confirmed |= c.op == Op::WhitesMove || c.op == Op::BlacksMove;
+        confirmed |= c.op == Op::White || c.op == Op::Black;
         belowZero |= g.moveNumber < 0;
         beyondHistory |= g.moveNumber >= kHistorySlots;
         searches = session.searches();
@@ -377,7 +377,7 @@ struct Regression {
 std::vector<Command> PressEverySquare() {
     std::vector<Command> commands;
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) commands.push_back({Op::Press, SquareLeft(c) + 8, SquareTop(r) + 12});
+        for (int r = 1; r <= 8; ++r) commands.push_back({Op::Click, SquareLeft(c) + 8, SquareTop(r) + 12});
     return commands;
 }
 
@@ -394,19 +394,19 @@ std::vector<Command> Repeat(const std::vector<Command>& part, int times) {
 }
 
 std::vector<Regression> Regressions() {
-    const std::vector<Command> clearBoard = Join({ParseCommands("Fun11Click; SetupboardClick; putnothingClick"), PressEverySquare()});
-    const std::vector<Command> fillBoard = Join({ParseCommands("Fun11Click; SetupboardClick; putblackClick"), PressEverySquare()});
+    const std::vector<Command> clearBoard = Join({ParseCommands("level 8; setup; putnothing"), PressEverySquare()});
+    const std::vector<Command> fillBoard = Join({ParseCommands("level 8; setup; putblack"), PressEverySquare()});
     return {
         // Every disc removed: move number -4, the computer has nothing to play.
-        {"empty board confirmed", Join({clearBoard, ParseCommands("whiteClick; takeback; startpositionClick; forward; endpositionClick; passmove")})},
+        {"empty board confirmed", Join({clearBoard, ParseCommands("white; takeback; start; forward; end; force pass")})},
         // One disc each: the confirmed position asks for slot -1.
-        {"two discs confirmed", Join({clearBoard, ParseCommands("putwhiteClick; press 250 30; putblackClick; press 300 30; blackClick; press 250 80; takeback; forward")})},
+        {"two discs confirmed", Join({clearBoard, ParseCommands("putwhite; click 250 30; putblack; click 300 30; black; click 250 80; takeback; forward")})},
         // A full board confirmed again and again: slots far above 61.
-        {"full board confirmed seventy times", Join({fillBoard, Repeat(ParseCommands("SetupboardClick; whiteClick; blackClick"), 70), ParseCommands("takeback; startpositionClick; endpositionClick; forward")})},
+        {"full board confirmed seventy times", Join({fillBoard, Repeat(ParseCommands("setup; white; force black"), 70), ParseCommands("takeback; start; end; forward")})},
         // Navigation into slots nothing was ever recorded in.
-        {"never-recorded slots", Join({ParseCommands("SetupboardClick; putwhiteClick; press 250 30; press 250 80; press 250 130; whiteClick; startpositionClick; takeback; forward; endpositionClick; SetupboardClick; putnothingClick"), PressEverySquare(), ParseCommands("SetupboardClick; forward; takeback; press 400 200")})},
+        {"never-recorded slots", Join({ParseCommands("setup; putwhite; click 250 30; click 250 80; click 250 130; white; start; takeback; forward; end; setup; putnothing"), PressEverySquare(), ParseCommands("setup; forward; takeback; click 400 200")})},
         // Presses at the limits of int, around the window and on the frame.
-        {"presses far off the board", ParseCommands("press -2147483648 -2147483648; press 2147483647 2147483647; press 239 400; press 624 15; press 145 100; press -48 -33; SetupboardClick; press -2147483648 100; press 624 200; press 300 -32; SetupboardClick")},
+        {"presses far off the board", ParseCommands("click -2147483648 -2147483648; click 2147483647 2147483647; click 239 400; click 624 15; click 145 100; click -48 -33; setup; click -2147483648 100; click 624 200; click 300 -32; setup")},
     };
 }
 

@@ -9,8 +9,8 @@
 
 #include "commands/board_geometry.h"
 #include "commands/game.h"
+#include "commands/recording_screen.h"
 #include "game/board_text.h"
-#include "tests/recording_screen.h"
 
 namespace orvan::testing {
 

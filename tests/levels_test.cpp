@@ -29,7 +29,7 @@ TEST_F(StoredLevel, StartUpAppliesTheStoredLevelOrFallsBackToAmateur) {
         {-4, kAmateur, Control::Candidatemaster1},
     };
     for (const auto& c : cases) {
-        screen = testing::RecordingScreen();
+        screen = RecordingScreen();
         game = std::make_unique<Game>(screen, settings);
         StartWith(c.stored);
         EXPECT_EQ(g().levelNumber, c.level);
@@ -79,7 +79,7 @@ public:
 };
 
 TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
-    testing::RecordingScreen screen;
+    RecordingScreen screen;
     FailingSettings settings;
     auto game = std::make_unique<Game>(screen, settings);
     game->StartUp();

@@ -20,7 +20,7 @@
 #include "commands/levels.h"
 #include "game/board_text.h"
 #include "game/rules.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 #include "tests/test_support.h"
 
 namespace orvan {
@@ -28,7 +28,7 @@ namespace {
 
 using testing::LongRun;
 
-using ProgressLog = testing::RecordingScreen;  // only its progress calls are compared
+using ProgressLog = RecordingScreen;  // only its progress calls are compared
 
 // What a search leaves behind that anything else reads.
 struct SearchResult {

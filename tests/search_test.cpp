@@ -69,7 +69,7 @@ TEST(Search, PassesInsideTheSearch) {
 }
 
 TEST(Search, NoLegalMoveLeavesBestSquareZeroAndAdvancesProgressPerEntry) {
-    testing::RecordingScreen screen;
+    RecordingScreen screen;
     auto g = std::make_unique<GameState>();
     const auto parsed = ParseAnalyzeLine("OO" + std::string(62, '-') + " X");
     const auto& request = std::get<AnalyzeRequest>(parsed);

@@ -16,60 +16,24 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/script_runner.h"
 #include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "commands/levels.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 
 namespace orvan::testing {
 
-enum class Op : uint8_t {
-    Press,
-    NewGame,
-    SwitchColors,
-    Pass,
-    TakeBack,
-    Forward,
-    StartPosition,
-    EndPosition,
-    ShowMoves,
-    Invert,
-    Hint,
-    Paint,
-    Fun1,
-    Fun2,
-    Amateur,
-    Expert,
-    Master,
-    GrandMaster,
-    SetupBoard,
-    BrushWhite,
-    BrushBlack,
-    BrushEmpty,
-    WhitesMove,
-    BlacksMove,
-};
+// A command is a script line of the runner, so that a list printed here can be
+// fed to `orvan-engine script` and a script pasted here. Handlers the window
+// would not call (a hidden button, a disabled item) are forced.
+using Command = ScriptCommand;
+using Op = ScriptOp;
 
-// Handler names, in the order of Op.
-inline constexpr std::string_view kOpNames[] = {
-    "press",   "newgame", "chmove",     "passmove",  "takeback",  "forward",
-    "startpositionClick", "endpositionClick", "showmoves", "invert", "hinton", "Bupdate",
-    "Fun11Click", "Fun21Click", "candid", "master", "Gmaster", "Orvan1Click",
-    "SetupboardClick", "putwhiteClick", "putblackClick", "putnothingClick", "whiteClick",
-    "blackClick",
-};
+inline Command LevelItem(int32_t levelNumber) { return {Op::Level, levelNumber}; }
+inline Command Forced(Op op) { return {op, 0, 0, true}; }
 
-struct Command {
-    Op op;
-    int x = 0;
-    int y = 0;
-};
-
-inline std::string Describe(const Command& c) {
-    std::string text(kOpNames[static_cast<int>(c.op)]);
-    if (c.op == Op::Press) text += " " + std::to_string(c.x) + " " + std::to_string(c.y);
-    return text;
-}
+inline std::string Describe(const Command& c) { return ScriptText(c); }
 
 inline std::string Describe(const std::vector<Command>& commands) {
     std::string text;
@@ -77,26 +41,18 @@ inline std::string Describe(const std::vector<Command>& commands) {
     return text;
 }
 
-// The inverse of Describe: "press 240 16; chmove; ...". Unknown words are
-// skipped, so a typo shows up as a sequence that no longer fails.
+// The inverse of Describe: "click 240 16; switch; ...", or a script with one
+// command a line. Lines the runner rejects are skipped, so a typo shows up as a
+// sequence that no longer fails.
 inline std::vector<Command> ParseCommands(std::string_view text) {
     std::vector<Command> commands;
     std::string normalised(text);
-    std::replace(normalised.begin(), normalised.end(), ';', ' ');
-    std::istringstream words(normalised);
-    std::string word;
-    while (words >> word) {
-        for (int i = 0; i < static_cast<int>(std::size(kOpNames)); ++i) {
-            if (word != kOpNames[i]) continue;
-            Command c{static_cast<Op>(i)};
-            if (c.op == Op::Press) {
-                long long x = 0, y = 0;
-                words >> x >> y;
-                c.x = static_cast<int>(x);
-                c.y = static_cast<int>(y);
-            }
-            commands.push_back(c);
-        }
+    std::replace(normalised.begin(), normalised.end(), ';', '\n');
+    std::istringstream lines(normalised);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t first = line.find_first_not_of(' ');
+        const ScriptLine parsed = ParseScriptLine(first == std::string::npos ? "" : line.substr(first));
+        if (parsed.command) commands.push_back(*parsed.command);
     }
     return commands;
 }
@@ -156,47 +112,15 @@ public:
     // whatever stands on the centre squares).
     bool edited() const { return edited_; }
 
+    // Runs the command as the script runner does: not at all where the window
+    // would not deliver it, unless it is forced.
     void Apply(const Command& c) {
-        Game& game = *game_;
-        const GameState& g = game.state();
-        switch (c.op) {
-            case Op::Press:
-                if (g.setupMode == 1) edited_ = true;
-                game.mouseclick(c.x, c.y);
-                break;
-            case Op::NewGame:
-                game.newgame();
-                edited_ = false;
-                break;
-            case Op::SwitchColors: game.chmove(); break;
-            case Op::Pass: game.passmove(); break;
-            case Op::TakeBack: game.takeback(); break;
-            case Op::Forward: game.forward(); break;
-            case Op::StartPosition: game.startpositionClick(); break;
-            case Op::EndPosition: game.endpositionClick(); break;
-            case Op::ShowMoves: game.showmoves(); break;
-            case Op::Invert: game.invert(); break;
-            case Op::Hint: game.hinton(); break;
-            case Op::Paint: game.Bupdate(); break;
-            case Op::Fun1: game.Fun11Click(); break;
-            case Op::Fun2: game.Fun21Click(); break;
-            case Op::Amateur: game.candid(); break;
-            case Op::Expert: game.master(); break;
-            case Op::Master: game.Gmaster(); break;
-            case Op::GrandMaster: game.Orvan1Click(); break;
-            case Op::SetupBoard: game.SetupboardClick(); break;
-            case Op::BrushWhite: game.putwhiteClick(); break;
-            case Op::BrushBlack: game.putblackClick(); break;
-            case Op::BrushEmpty: game.putnothingClick(); break;
-            case Op::WhitesMove:
-                edited_ = true;
-                game.whiteClick();
-                break;
-            case Op::BlacksMove:
-                edited_ = true;
-                game.blackClick();
-                break;
-        }
+        if (!c.forced && !WindowDelivers(c, screen_.view)) return;
+        const GameState& g = game_->state();
+        if ((c.op == Op::Click && g.setupMode == 1) || c.op == Op::White || c.op == Op::Black)
+            edited_ = true;
+        Deliver(*game_, screen_.view, c);
+        if (c.op == Op::NewGame) edited_ = false;
     }
 
     // Whether a computer turn started now might run for hours. The search looks
@@ -378,7 +302,7 @@ public:
         const RecordingScreen& v = session.view();
         if (session.MaySearchForHours()) {
             // Fun1 searches five plies up to move 70; beyond it only New game helps.
-            return {g.levelNumber != kFun1 && g.moveNumber < 70 ? Op::Fun1 : Op::NewGame};
+            return g.levelNumber != kFun1 && g.moveNumber < 70 ? LevelItem(kFun1) : Command{Op::NewGame};
         }
         if (!pending_.empty()) {
             const Command c = pending_.back();
@@ -386,9 +310,9 @@ public:
             return c;
         }
         if (profile_ == Profile::Light && g.levelNumber != kFun1 && g.levelNumber != kFun2)
-            return {Chance(0.7) ? Op::Fun1 : Op::Fun2};
+            return LevelItem(Chance(0.7) ? kFun1 : kFun2);
         if (profile_ == Profile::Endgame && !filled_) {
-            if (g.setupMode == 0) return {Op::SetupBoard};
+            if (g.setupMode == 0) return {Op::Setup};
             if (Discs(g) == setupTarget_) filled_ = true;
         }
         if (g.setupMode == 1 && !Chance(0.08)) return SetupCommand(g);
@@ -410,7 +334,7 @@ private:
 
     // A pixel inside the square, anywhere in its 48 x 48 area.
     Command PressOn(int column, int row) {
-        return {Op::Press, SquareLeft(column) + Uniform(0, kSquarePixels - 1),
+        return {Op::Click, SquareLeft(column) + Uniform(0, kSquarePixels - 1),
                 SquareTop(row) + Uniform(0, kSquarePixels - 1)};
     }
 
@@ -418,8 +342,8 @@ private:
         static constexpr int kSpecial[] = {INT_MIN, -100001, -100000, -1000, -49, -48, -33, -32, -1, 0,
                                            1, 15, 16, 191, 192, 239, 240, 400, 408, 409, 623, 624,
                                            625, 636, 637, 5000, 100000, 100001, INT_MAX};
-        if (Chance(0.3)) return {Op::Press, Pick(kSpecial), Pick(kSpecial)};
-        return {Op::Press, Uniform(-200, 1100), Uniform(-200, 700)};
+        if (Chance(0.3)) return {Op::Click, Pick(kSpecial), Pick(kSpecial)};
+        return {Op::Click, Uniform(-200, 1100), Uniform(-200, 700)};
     }
 
     // The player's legal squares, found independently of the library.
@@ -457,25 +381,25 @@ private:
             return Chance(0.5) ? PressOn(Pick({0, 9}), Uniform(0, 9)) : PressAround();
         }
         if (discs > setupTarget_) {
-            if (g.setupBrush != 0) return {Op::BrushEmpty};
+            if (g.setupBrush != 0) return {Op::PutNothing};
             return PressOnCode(g, true);
         }
         if (discs < setupTarget_) {
-            if (g.setupBrush == 0 || Chance(0.15)) return {Chance(0.5) ? Op::BrushWhite : Op::BrushBlack};
+            if (g.setupBrush == 0 || Chance(0.15)) return {Chance(0.5) ? Op::PutWhite : Op::PutBlack};
             return PressOnCode(g, false);
         }
         // At the target: recolour a few, then confirm or leave.
         const int choice = Uniform(0, 19);
         if (choice < 3 && discs > 0) {
             pending_.push_back(PressOnCode(g, true));
-            return {Chance(0.5) ? Op::BrushWhite : Op::BrushBlack};
+            return {Chance(0.5) ? Op::PutWhite : Op::PutBlack};
         }
         setupTarget_ = profile_ == Profile::Endgame && !filled_ ? setupTarget_ : -1;
         if (choice < 17) {
-            if (confirmStorm_ && Chance(0.7)) pending_.push_back({Op::SetupBoard});
-            return {Chance(0.5) ? Op::WhitesMove : Op::BlacksMove};
+            if (confirmStorm_ && Chance(0.7)) pending_.push_back({Op::Setup});
+            return {Chance(0.5) ? Op::White : Op::Black};
         }
-        return {Op::SetupBoard};
+        return {Op::Setup};
     }
 
     // A press on a random occupied (or empty) playing square.
@@ -524,24 +448,26 @@ private:
             }
             case 1: return PressOn(Uniform(1, 8), Uniform(1, 8));
             case 2: return PressAround();
-            case 4: return {Pick({Op::Pass, Op::SwitchColors, Op::Invert, Op::Hint, Op::BrushWhite,
-                                  Op::BrushBlack, Op::BrushEmpty, Op::WhitesMove, Op::BlacksMove})};
+            case 4: return Forced(Pick({Op::Pass, Op::Switch, Op::Invert, Op::Hint, Op::PutWhite,
+                                        Op::PutBlack, Op::PutNothing, Op::White, Op::Black}));
             default: break;
         }
         // What a user can reach: the menu items that are enabled and the
         // buttons that are shown.
-        std::vector<Op> reachable = {Op::NewGame, Op::TakeBack, Op::TakeBack, Op::Forward,
-                                     Op::Forward, Op::StartPosition, Op::EndPosition, Op::ShowMoves,
-                                     Op::Paint, Op::Hint, Op::Fun1, Op::Fun2, Op::Amateur,
-                                     Op::Expert, Op::Master, Op::GrandMaster};
-        if (!neverSetsUp_) reachable.insert(reachable.end(), {Op::SetupBoard, Op::SetupBoard});
-        if (v.enabled(Control::Change_side)) reachable.insert(reachable.end(), {Op::SwitchColors, Op::SwitchColors});
-        if (v.enabled(Control::Invertdiscs1)) reachable.push_back(Op::Invert);
-        if (passShown) reachable.insert(reachable.end(), 8, Op::Pass);
+        std::vector<Command> reachable = {
+            {Op::NewGame},   {Op::TakeBack},  {Op::TakeBack}, {Op::Forward},
+            {Op::Forward},   {Op::Start},     {Op::End},      {Op::ShowMoves},
+            {Op::Paint},     {Op::Hint},      {Op::Activate}, LevelItem(kFun1),
+            LevelItem(kFun2), LevelItem(kAmateur), LevelItem(kExpert), LevelItem(kMaster),
+            LevelItem(kGrandMaster)};
+        if (!neverSetsUp_) reachable.insert(reachable.end(), 2, {Op::Setup});
+        if (v.enabled(Control::Change_side)) reachable.insert(reachable.end(), 2, {Op::Switch});
+        if (v.enabled(Control::Invertdiscs1)) reachable.push_back({Op::Invert});
+        if (passShown) reachable.insert(reachable.end(), 8, {Op::Pass});
         if (setupShown)
-            reachable.insert(reachable.end(), {Op::BrushWhite, Op::BrushBlack, Op::BrushEmpty,
-                                               Op::WhitesMove, Op::BlacksMove});
-        return {reachable[static_cast<size_t>(Uniform(0, static_cast<int>(reachable.size()) - 1))]};
+            reachable.insert(reachable.end(), {{Op::PutWhite}, {Op::PutBlack}, {Op::PutNothing},
+                                               {Op::White}, {Op::Black}});
+        return reachable[static_cast<size_t>(Uniform(0, static_cast<int>(reachable.size()) - 1))];
     }
 
     std::mt19937_64 random_;

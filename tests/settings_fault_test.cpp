@@ -25,13 +25,12 @@
 
 #include "commands/game.h"
 #include "commands/ini_file.h"
-#include "tests/recording_screen.h"
+#include "commands/recording_screen.h"
 
 namespace orvan {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RecordingScreen;
 
 // A value that reads as 6 but is written back as "6", so every start-up writes.
 constexpr std::string_view kStoredText = "; the player's choices\n[Level]\nNumber=0x6\n[Other]\nKey=1\n";

@@ -4,6 +4,7 @@
 
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
+#include "cli/script_runner.h"
 #include "commands/levels.h"
 
 namespace orvan {
@@ -61,6 +62,44 @@ TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
     }
     EXPECT_EQ(AnalyzeLineOutput(*g, ""), "");
     EXPECT_EQ(AnalyzeLineOutput(*g, board + " O").substr(0, 11), "0 -2000 0 0");
+}
+
+TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
+    const struct {
+        std::string line;
+        std::string parsed;  // the command printed back, "error", or "" for a skipped line
+    } cases[] = {
+        {"", ""},
+        {" \t", ""},
+        {"# click 1 2", ""},
+        {"  # not at the start", "error"},
+        {"click 240 16", "click 240 16"},
+        {"  click   -5\t+7", "error"},
+        {"click -5 7\r", "click -5 7"},
+        {"click 99999999999999999999 -99999999999999999999", "click 2147483647 -2147483648"},
+        {"click 1", "error"},
+        {"click 1 2 3", "error"},
+        {"click 1 2x", "error"},
+        {"click - 2", "error"},
+        {"level 4", "level 4"},
+        {"level 9", "level 9"},
+        {"level 3", "error"},
+        {"level 10", "error"},
+        {"level", "error"},
+        {"paint", "paint"},
+        {"paint 1", "error"},
+        {"Paint", "error"},
+        {"force pass", "force pass"},
+        {"force", "error"},
+        {"force force pass", "error"},
+    };
+    for (const auto& c : cases) {
+        const ScriptLine parsed = ParseScriptLine(c.line);
+        const std::string got = !parsed.error.empty() ? "error"
+                                : parsed.command  ? ScriptText(*parsed.command)
+                                                  : "";
+        EXPECT_EQ(got, c.parsed) << c.line;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A screen that remembers what the user would see: the image on every square,
 // every control's caption, visibility, enabled state and tick, the progress bar
-// and the errors shown.
+// and the errors shown. The script runner prints it; the tests inspect it.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "commands/screen.h"
 
-namespace orvan::testing {
+namespace orvan {
 
 class RecordingScreen final : public Screen {
 public:
@@ -49,6 +49,8 @@ public:
     bool checked(Control c) const { return control(c).checked; }
     // Every position the progress bar was set to, in order.
     const std::vector<int>& progress() const { return progress_; }
+    // Where the bar stands: the last position given, 0 before any.
+    int lastProgress() const { return progress_.empty() ? 0 : progress_.back(); }
     const std::vector<std::string>& errors() const { return errors_; }
     long draws() const { return draws_; }
     void ClearProgress() { progress_.clear(); }
@@ -72,4 +74,4 @@ private:
     long draws_ = 0;
 };
 
-}  // namespace orvan::testing
+}  // namespace orvan

@@ -1,0 +1,220 @@
+#include "cli/script_runner.h"
+
+#include <algorithm>
+#include <climits>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "commands/levels.h"
+
+namespace orvan {
+
+namespace {
+
+struct OpInfo {
+    ScriptOp op;
+    std::string_view word;
+    int numbers;  // how many integers follow the word
+};
+
+constexpr OpInfo kOps[] = {
+    {ScriptOp::Click, "click", 2},         {ScriptOp::Paint, "paint", 0},
+    {ScriptOp::Activate, "activate", 0},   {ScriptOp::NewGame, "newgame", 0},
+    {ScriptOp::Switch, "switch", 0},       {ScriptOp::Pass, "pass", 0},
+    {ScriptOp::TakeBack, "takeback", 0},   {ScriptOp::Forward, "forward", 0},
+    {ScriptOp::Start, "start", 0},         {ScriptOp::End, "end", 0},
+    {ScriptOp::ShowMoves, "showmoves", 0}, {ScriptOp::Invert, "invert", 0},
+    {ScriptOp::Hint, "hint", 0},           {ScriptOp::Level, "level", 1},
+    {ScriptOp::Setup, "setup", 0},         {ScriptOp::PutWhite, "putwhite", 0},
+    {ScriptOp::PutBlack, "putblack", 0},   {ScriptOp::PutNothing, "putnothing", 0},
+    {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
+};
+
+const OpInfo& InfoOf(ScriptOp op) {
+    for (const OpInfo& info : kOps)
+        if (info.op == op) return info;
+    return kOps[0];
+}
+
+// An optional minus sign and decimal digits. Values beyond int are saturated:
+// such a pixel lies far off the board either way.
+bool ParseInteger(std::string_view text, int* value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return false;
+    long long magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        magnitude = std::min(magnitude * 10 + (c - '0'), 1LL << 40);
+    }
+    const long long signedValue = negative ? -magnitude : magnitude;
+    *value = static_cast<int>(std::clamp<long long>(signedValue, INT_MIN, INT_MAX));
+    return true;
+}
+
+std::vector<std::string> Words(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The handler of each level's menu item.
+constexpr std::pair<int32_t, void (Game::*)()> kLevelItems[] = {
+    {kFun1, &Game::Fun11Click}, {kFun2, &Game::Fun21Click}, {kAmateur, &Game::candid},
+    {kExpert, &Game::master},   {kMaster, &Game::Gmaster},  {kGrandMaster, &Game::Orvan1Click},
+};
+
+constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
+                                      Control::white, Control::black};
+
+char Flag(bool on) { return on ? '1' : '0'; }
+
+}  // namespace
+
+ScriptLine ParseScriptLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.front() == '#') return {};
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) return {};
+    bool forced = false;
+    if (words.front() == "force") {
+        forced = true;
+        words.erase(words.begin());
+        if (words.empty()) return {std::nullopt, "force needs a command"};
+    }
+    const std::string& word = words.front();
+    for (const OpInfo& info : kOps) {
+        if (word != info.word) continue;
+        const int given = static_cast<int>(words.size()) - 1;
+        if (given != info.numbers) {
+            return {std::nullopt, word + " takes " +
+                                      (info.numbers == 0 ? std::string("no arguments")
+                                                         : std::to_string(info.numbers) +
+                                                               (info.numbers == 1 ? " integer" : " integers"))};
+        }
+        ScriptCommand command{info.op};
+        command.forced = forced;
+        if (info.numbers >= 1 && !ParseInteger(words[1], &command.x))
+            return {std::nullopt, "not an integer: " + words[1]};
+        if (info.numbers >= 2 && !ParseInteger(words[2], &command.y))
+            return {std::nullopt, "not an integer: " + words[2]};
+        if (info.op == ScriptOp::Level && FindLevel(command.x) == nullptr)
+            return {std::nullopt, "no level " + words[1] + " (levels are 4 to 9)"};
+        return {command, ""};
+    }
+    return {std::nullopt, "unknown command: " + word};
+}
+
+std::string ScriptText(const ScriptCommand& command) {
+    std::ostringstream text;
+    if (command.forced) text << "force ";
+    text << InfoOf(command.op).word;
+    if (InfoOf(command.op).numbers >= 1) text << ' ' << command.x;
+    if (InfoOf(command.op).numbers >= 2) text << ' ' << command.y;
+    return text.str();
+}
+
+bool WindowDelivers(const ScriptCommand& command, const RecordingScreen& shown) {
+    switch (command.op) {
+        case ScriptOp::Pass: return shown.visible(Control::btnpass);
+        case ScriptOp::Hint: return shown.enabled(Control::Hintb);
+        case ScriptOp::Invert: return shown.enabled(Control::Invertdiscs1);
+        case ScriptOp::Switch: return shown.enabled(Control::Change_side);
+        case ScriptOp::PutWhite: return shown.visible(Control::putwhite);
+        case ScriptOp::PutBlack: return shown.visible(Control::putblack);
+        case ScriptOp::PutNothing: return shown.visible(Control::putnothing);
+        case ScriptOp::White: return shown.visible(Control::white);
+        case ScriptOp::Black: return shown.visible(Control::black);
+        default: return true;
+    }
+}
+
+bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& command) {
+    if (!command.forced && !WindowDelivers(command, shown)) return false;
+    switch (command.op) {
+        case ScriptOp::Click: game.mouseclick(command.x, command.y); break;
+        case ScriptOp::Paint: game.Bupdate(); break;
+        case ScriptOp::Activate: game.hinton(); break;
+        case ScriptOp::NewGame: game.newgame(); break;
+        case ScriptOp::Switch: game.chmove(); break;
+        case ScriptOp::Pass: game.passmove(); break;
+        case ScriptOp::TakeBack: game.takeback(); break;
+        case ScriptOp::Forward: game.forward(); break;
+        case ScriptOp::Start: game.startpositionClick(); break;
+        case ScriptOp::End: game.endpositionClick(); break;
+        case ScriptOp::ShowMoves: game.showmoves(); break;
+        case ScriptOp::Invert: game.invert(); break;
+        case ScriptOp::Hint: game.hinton(); break;
+        case ScriptOp::Level:
+            for (const auto& [number, handler] : kLevelItems)
+                if (number == command.x) (game.*handler)();
+            break;
+        case ScriptOp::Setup: game.SetupboardClick(); break;
+        case ScriptOp::PutWhite: game.putwhiteClick(); break;
+        case ScriptOp::PutBlack: game.putblackClick(); break;
+        case ScriptOp::PutNothing: game.putnothingClick(); break;
+        case ScriptOp::White: game.whiteClick(); break;
+        case ScriptOp::Black: game.blackClick(); break;
+    }
+    return true;
+}
+
+std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore) {
+    std::string board;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const int image = shown.image(column, row);
+            board += image >= 0 && image <= 9 ? static_cast<char>('0' + image) : '?';
+        }
+    }
+    std::string level = "-";  // no level item ticked
+    for (const Level& row : kLevels)
+        if (shown.checked(row.menuItem)) level = std::to_string(row.number);
+    std::string setupVisible;
+    for (const Control c : kSetupControls) setupVisible += Flag(shown.visible(c));
+
+    std::string text(label);
+    text += " | " + board + " | " + shown.caption(Control::lblhdisc) + "|" +
+            shown.caption(Control::lblpdisc) + "|\"" + shown.caption(Control::lblover) + "\"";
+    text += std::string(" | pass=") + Flag(shown.visible(Control::btnpass)) +
+            " hint=" + Flag(shown.enabled(Control::Hint1)) + Flag(shown.enabled(Control::Hintb)) +
+            " invert=" + Flag(shown.enabled(Control::Invertdiscs1)) +
+            Flag(shown.checked(Control::Invertdiscs1)) +
+            " switch=" + Flag(shown.enabled(Control::Change_side)) +
+            " moves=" + Flag(shown.checked(Control::Showmoves1)) +
+            " setup=" + Flag(shown.checked(Control::Setupboard)) + " " + setupVisible +
+            " level=" + level + " progress=" + std::to_string(shown.lastProgress());
+    for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
+        text += " | error \"" + shown.errors()[i] + "\"";
+    return text;
+}
+
+ScriptRunner::ScriptRunner(std::optional<int32_t> storedLevel)
+    : settings_(storedLevel), game_(screen_, settings_) {
+    game_.StartUp();
+    startupLine_ = ScreenLine("startup", screen_, 0);
+}
+
+std::string ScriptRunner::Run(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const ScriptLine parsed = ParseScriptLine(line);
+    if (!parsed.error.empty()) return "error " + parsed.error;
+    if (!parsed.command) return "";
+    const size_t errorsBefore = screen_.errors().size();
+    Deliver(game_, screen_, *parsed.command);
+    return ScreenLine(line, screen_, errorsBefore);
+}
+
+void RunScript(std::optional<int32_t> storedLevel, std::istream& in, std::ostream& out) {
+    ScriptRunner runner(storedLevel);
+    out << runner.startupLine() << '\n' << std::flush;
+    for (std::string line; std::getline(in, line);) {
+        const std::string printed = runner.Run(line);
+        if (!printed.empty()) out << printed << '\n' << std::flush;
+    }
+}
+
+}  // namespace orvan
