@@ -1,7 +1,6 @@
 # Run by CPack on the staged files before it builds the package: moves the
 # programs from usr/bin to usr/games, where Debian installs games.
 set(staged "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-message(STATUS "staged: ${staged}")
 file(GLOB programs "${staged}/bin/*")
 if(NOT programs)
   message(FATAL_ERROR "no programs staged in ${staged}/bin")

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The command-line conventions of both programs: what goes to stdout and
 # stderr, and the exit status.
-#   tests/command_line_test.sh ORVAN_ENGINE [ORVAN]
+#   tests/command_line_test.sh VERSION ORVAN_ENGINE [ORVAN]
 set -uo pipefail
-engine=$1
-window=${2:-}
+version=${1//./\\.}
+engine=$2
+window=${3:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config
@@ -40,7 +41,7 @@ expect() {
 }
 
 usage='^usage: orvan-engine perft DEPTH'
-expect 0 '^orvan-engine 5\.2\.0$' - -- "$engine" --version
+expect 0 "^orvan-engine $version\$" - -- "$engine" --version
 for help in --help -h help; do
     expect 0 "$usage" - -- "$engine" $help
     expect 0 '^  bench \[fast\]' - -- "$engine" $help
@@ -57,12 +58,12 @@ if [ -n "$window" ]; then
     # --help and --version must not need a display: with no display and the
     # X11 platform, building the application would fail.
     noscreen=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
-    expect 0 '^orvan 5\.2\.0$' - -- "${noscreen[@]}" "$window" --version
-    expect 0 '^orvan 5\.2\.0$' - -- "${noscreen[@]}" "$window" -v
+    expect 0 "^orvan $version\$" - -- "${noscreen[@]}" "$window" --version
+    expect 0 "^orvan $version\$" - -- "${noscreen[@]}" "$window" -v
     expect 0 '--version' - -- "${noscreen[@]}" "$window" --help
     expect 0 '^Usage: ' - -- "${noscreen[@]}" "$window" -h
     # Among Qt's own options too.
-    expect 0 '^orvan 5\.2\.0$' - -- "${noscreen[@]}" "$window" -platform offscreen --version
+    expect 0 "^orvan $version\$" - -- "${noscreen[@]}" "$window" -platform offscreen --version
     offscreen=(env QT_QPA_PLATFORM=offscreen)
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" --bogus
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" -platform offscreen --bogus
