@@ -6,6 +6,7 @@
 //                                 the same games with the straightforward search
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
+//   help [COMMAND], --help, --version
 #include <sys/resource.h>
 
 #include <charconv>
@@ -30,12 +31,74 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]"
-    " | script [--level N]";
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]\n"
+    "       orvan-engine script [--level N]\n"
+    "       orvan-engine help [COMMAND] | --help | --version\n";
+
+struct CommandHelp {
+    std::string_view name;
+    const char* text;
+};
+
+constexpr CommandHelp kCommandHelp[] = {
+    {"perft",
+     "perft DEPTH\n"
+     "    Counts the leaf positions of the game tree DEPTH plies (0 to 20) below the\n"
+     "    start position, a pass being a ply. Prints the count, then the speed.\n"},
+    {"analyze",
+     "analyze\n"
+     "    Reads position lines from standard input and searches each one as the\n"
+     "    computer would:  BOARD SIDE [move=N] [level=L] [limits=L1,...,L11]\n"
+     "    [weights=init|zero]. BOARD is 64 characters a1..h1, a2..h2, ... a8..h8\n"
+     "    ('X' black, 'O' white, '-' or '.' empty); SIDE (X or O) is the side to\n"
+     "    move, played by the computer. Prints one line per position:\n"
+     "    BEST SCORE HINTCOLUMN HINTROW NODES, or 'error REASON'. Empty lines and\n"
+     "    lines starting with '#' are skipped.\n"},
+    {"play",
+     "play level=L seed=S [switch]\n"
+     "    Plays one whole game at level L (4 to 9): the player's moves are chosen at\n"
+     "    random from seed S, the computer answers as in the window; 'switch' lets\n"
+     "    the computer open. Prints one event per line: 'player SQUARE',\n"
+     "    'player pass', 'computer MOVE BEST SCORE HINTCOLUMN HINTROW' and at the\n"
+     "    end 'result COMPUTERDISCS PLAYERDISCS'.\n"},
+    {"bench",
+     "bench [fast]\n"
+     "    Plays the same games at every level and prints timings and peak memory,\n"
+     "    then compares with the straightforward search (left out with 'fast').\n"},
+    {"script",
+     "script [--level N]\n"
+     "    Starts the game as the window does (the settings file in memory, holding\n"
+     "    level N when given) and runs the commands read from standard input, one\n"
+     "    per line: click X Y, paint, activate, newgame, switch, pass, takeback,\n"
+     "    forward, start, end, showmoves, invert, hint, level N, setup, putwhite,\n"
+     "    putblack, putnothing, white, black. Prints the screen after each: the 64\n"
+     "    squares' images, the captions and the state of the controls.\n"},
+    {"help",
+     "help [COMMAND]\n"
+     "    Prints this help, or the help of one command.\n"},
+};
 
 int Usage() {
-    std::fprintf(stderr, "%s\n", kUsage);
+    std::fputs(kUsage, stderr);
     return 2;
+}
+
+// `help`, `--help`, `-h`: usage and every command; `help COMMAND`: that command.
+int Help(int argc, char** argv) {
+    if (argc == 2) {
+        std::fputs(kUsage, stdout);
+        std::fputs("\ncommands:\n", stdout);
+        for (const CommandHelp& command : kCommandHelp) std::printf("  %s", command.text);
+        return 0;
+    }
+    if (argc != 3) return Usage();
+    for (const CommandHelp& command : kCommandHelp) {
+        if (command.name == argv[2]) {
+            std::printf("usage: orvan-engine %s", command.text);
+            return 0;
+        }
+    }
+    return Usage();
 }
 
 template <typename T>
@@ -215,6 +278,12 @@ int RunBench(bool compare) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string_view command = argv[1];
+    if (command == "help" || ((command == "--help" || command == "-h") && argc == 2))
+        return Help(argc, argv);
+    if (command == "--version" && argc == 2) {
+        std::printf("orvan-engine %s\n", ORVAN_VERSION);
+        return 0;
+    }
     if (command == "perft") return RunPerft(argc, argv);
     if (command == "analyze" && argc == 2) return RunAnalyze();
     if (command == "play") return RunPlay(argc, argv);

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian man-db dpkg-dev file librsvg2-bin
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a release
 # build, and a build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The release build is also installed and packaged, and both are checked.
 # Finally runs each fuzz target briefly when scripts/fuzz.sh exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== release build"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j2
+scripts/check-install.sh build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_SANITIZE=ON

@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "commands/board_geometry.h"
+#include "ui/application_info.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/fonts.h"
@@ -64,8 +65,10 @@ TForm1::TForm1(QWidget* parent)
       game_(*this, settings_) {
     fonts::InstallFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvan 5.2"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/orvan_icon.png")));
+    setWindowTitle(orvan::ui::WindowCaption());
+    // The installed icon theme's sizes when there are, the built-in 32 x 32 otherwise.
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(orvan::ui::kApplicationId),
+                                   QIcon(QStringLiteral(":/images/orvan_icon.png"))));
 
     canvas_ = new orvan::ui::BoardCanvas(this);
     canvas_->setFont(PixelFont(fonts::kMsSansSerif, 13, true));

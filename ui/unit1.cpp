@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "ui/about_widgets.h"
+#include "ui/application_info.h"
 #include "ui/board_images.h"
 #include "ui/build_settings.h"
 #include "ui/fonts.h"
@@ -43,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     orvan::ui::InstallFontSubstitutes();
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Orvan 5.2"));
+    setWindowTitle(orvan::ui::WindowCaption());
     setFixedSize(264, 207);
     setFont(PixelFont(orvan::ui::kMsSansSerif, 11));
     QPalette palette = this->palette();
@@ -59,7 +60,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPixmap disc = QPixmap::fromImage(orvan::ui::BoardImage(1, devicePixelRatioF()));
     Image1->setPixmap(disc);
 
-    Version = MakeLabel(new QLabel(QStringLiteral("version 5.2         01.2002"), Panel1), 88,
+    Version = MakeLabel(new QLabel(orvan::ui::AboutVersionText(), Panel1), 88,
                         40, Qt::black);
     Credit = MakeLabel(new QLabel(CreditLine(), Panel1), 88, 64, Qt::black);
 

@@ -157,6 +157,8 @@ private slots:
     void startsWithTheStartPositionAndItsControls() {
         Open();
         QCOMPARE(form_->windowTitle(), QStringLiteral("Orvan 5.2"));
+        // Without an installed icon theme the built-in icon stands in.
+        QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(canvas()->size(), QSize(629, 409));
         QCOMPARE(form_->Label2->text(), QStringLiteral("orvan:"));
         QCOMPARE(form_->Label3->text(), QStringLiteral("you:"));

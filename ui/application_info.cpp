@@ -1,0 +1,15 @@
+#include "ui/application_info.h"
+
+#include "ui/build_settings.h"
+
+namespace orvan::ui {
+
+QString VersionText() { return QStringLiteral(ORVAN_VERSION_TEXT); }
+
+QString WindowCaption() { return QStringLiteral("Orvan " ORVAN_SHORT_VERSION_TEXT); }
+
+QString AboutVersionText() {
+    return QStringLiteral("version " ORVAN_SHORT_VERSION_TEXT "         01.2002");
+}
+
+}  // namespace orvan::ui
