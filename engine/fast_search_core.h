@@ -147,3 +147,17 @@ inline int32_t BaseScore(const Turn& t, int q, int n) {
 template <int K>
 int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest);
 
+// Ply K + 1 after a pass of `me` at ply K, scored s. A pass at the last ply
+// carries the search one ply, and that ply is the last whatever its own row
+// says: with limits that fall after L1 (Fun1) the row alone would search on to
+// the sixteenth ply. That ply never passes on in turn: a pass there means
+// neither side can move, which every pass tests first (HasMove), worth 0.
+template <int K>
+int32_t PlyAfterPass(Turn& t, Bits me, Bits opp, int32_t s, int32_t m) {
+    bool& nextIsLast = t.last[K + 1];
+    const bool byItsRow = nextIsLast;
+    nextIsLast = byItsRow || t.last[K];
+    const int32_t r = Ply<K + 1>(t, opp, me, s, m);
+    nextIsLast = byItsRow;
+    return r;
+}

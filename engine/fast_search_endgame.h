@@ -81,7 +81,7 @@ int32_t TwoSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore,
         return kNoScore;
     } else {
         if (!HasMove(t, opp, me)) return 0;
-        int32_t r = Ply<K + 1>(t, opp, me, 0, m);
+        int32_t r = PlyAfterPass<K>(t, me, opp, 0, m);
         if (r == kNoScore) r = 0;
         if (0 - r > m) m = 0 - r;
         return m;
@@ -132,7 +132,7 @@ int32_t ThreeSquares(Turn& t, Bits empty, Bits me, Bits opp, int32_t parentScore
         return kNoScore;
     } else {
         if (!HasMove(t, opp, me)) return 0;
-        int32_t r = Ply<K + 1>(t, opp, me, 0, m);
+        int32_t r = PlyAfterPass<K>(t, me, opp, 0, m);
         if (r == kNoScore) r = 0;
         if (0 - r > m) m = 0 - r;
         return m;
