@@ -105,7 +105,7 @@ AnalyzeParse ParseAnalyzeLine(std::string_view line) {
     return request;
 }
 
-AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
+void SetUpAnalysis(GameState& g, const AnalyzeRequest& request) {
     g = GameState{};
     std::copy(std::begin(request.board), std::end(request.board), g.board);
     g.computerDiscs = request.computerDiscs;
@@ -113,8 +113,12 @@ AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
     g.moveNumber = request.moveNumber;
     std::copy(std::begin(request.levelLimits), std::end(request.levelLimits), g.levelLimits);
     if (!request.zeroWeights) SetInitialWeights(g);
-    NullScreen screen;
     SetEvalMode(g);
+}
+
+AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
+    SetUpAnalysis(g, request);
+    NullScreen screen;
     ThinkComputerMove(g, screen);
     return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, g.probeCount};
 }

@@ -37,6 +37,11 @@ struct AnalyzeResult {
     int64_t nodes;
 };
 
+// Sets up the state as a computer turn finds it: the board, counts, move number,
+// limits and weights of the request; the fast search unless the caller asks
+// for the straightforward one afterwards (`useReferenceSearch`).
+void SetUpAnalysis(GameState& g, const AnalyzeRequest& request);
+
 // Sets up the state and runs the computer's search on it.
 AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request);
 

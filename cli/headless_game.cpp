@@ -42,10 +42,11 @@ TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
 
 PlayedGame PlayGame(const PlayOptions& options) {
     NullScreen screen;
-    MemorySettings settings(options.level);
+    MemorySettings settings(options.levelBefore != 0 ? options.levelBefore : options.level);
     auto game = std::make_unique<Game>(screen, settings);
     GameState& g = game->state();
     game->StartUp();
+    if (options.levelBefore != 0) game->ChooseLevel(options.level);
     g.useReferenceSearch = options.referenceSearch ? 1 : 0;
     Lcg random(options.seed);
     PlayedGame out;

@@ -14,6 +14,10 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool switchColors = false;
     bool referenceSearch = false;  // the straightforward search instead of the fast one
+    // The level stored in the settings file, when `level` is then chosen from
+    // the menu before the first move (Fun1 keeps the limits of the level before
+    // it); 0: the game starts with `level` from the settings file.
+    int32_t levelBefore = 0;
 };
 
 struct ComputerTurnRecord {

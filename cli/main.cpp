@@ -2,8 +2,10 @@
 //   perft D                       leaf count of the game tree D plies deep
 //   analyze                       search the position lines read from stdin
 //   play level=L seed=S [switch]  one whole headless game, event by event
-//   bench [fast]                  whole games at every level, with timings, then
-//                                 the same games with the straightforward search
+//   bench [fast]                  whole games at every level, with timings, and
+//                                 Fun1's slowest turn after each way of starting
+//                                 it, then the same games with the straightforward
+//                                 search
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
 //   help [COMMAND], --help, --version
@@ -189,11 +191,12 @@ struct LevelRun {
     std::vector<std::string> lines;  // every game's events, to compare the searches
 };
 
-LevelRun PlayLevel(int32_t level, bool referenceSearch) {
+LevelRun PlayLevel(int32_t level, bool referenceSearch, int32_t levelBefore = 0) {
     LevelRun run;
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         for (const bool switchColors : {false, true}) {
-            const PlayedGame game = PlayGame({level, seed, switchColors, referenceSearch});
+            const PlayedGame game =
+                PlayGame({level, seed, switchColors, referenceSearch, levelBefore});
             ++run.games;
             run.lines.insert(run.lines.end(), game.lines.begin(), game.lines.end());
             for (const ComputerTurnRecord& turn : game.turns) {
@@ -226,6 +229,31 @@ double PerSecond(int64_t count, double milliseconds) {
     return milliseconds > 0 ? count / (milliseconds / 1000.0) : 0.0;
 }
 
+// Fun1 keeps L2..L11 of the level before it, so its turns differ with that
+// level: its slowest turn started from the settings file (all kept limits 0)
+// and chosen after Grand Master, with each search, in clock and processor time.
+void ReportFun1(const LevelRun& fromSettings, bool compare) {
+    std::printf("\nFun1, slowest turn:\n%-20s %14s %14s", "", "fast", "fast cpu");
+    if (compare) std::printf(" %14s %14s", "reference", "reference cpu");
+    std::printf("\n");
+    const struct {
+        const char* name;
+        int32_t levelBefore;
+    } starts[] = {{"from settings file", 0}, {"after Grand Master", kGrandMaster}};
+    for (const auto& start : starts) {
+        const LevelRun fast =
+            start.levelBefore == 0 ? fromSettings : PlayLevel(kFun1, false, start.levelBefore);
+        std::printf("%-20s %14s %14s", start.name, SlowestText(fast).c_str(),
+                    SlowestText(fast.cpuSlowest, fast.cpuSlowestMove).c_str());
+        if (compare) {
+            const LevelRun reference = PlayLevel(kFun1, true, start.levelBefore);
+            std::printf(" %14s %14s", SlowestText(reference).c_str(),
+                        SlowestText(reference.cpuSlowest, reference.cpuSlowestMove).c_str());
+        }
+        std::printf("\n");
+    }
+}
+
 // `bench`: the games as the program plays them, then the same games with the
 // straightforward search, side by side. `bench fast` leaves out the comparison.
 int RunBench(bool compare) {
@@ -237,6 +265,8 @@ int RunBench(bool compare) {
         std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", kLevels[i].number, run.games, run.turns,
                     run.total, SlowestText(run).c_str(), PerSecond(run.probes, run.total));
     }
+    for (size_t i = 0; i < std::size(kLevels); ++i)
+        if (kLevels[i].number == kFun1) ReportFun1(fast[i], compare);
     std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
     if (!compare) return 0;
 

@@ -245,7 +245,7 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 if (!HasMove(t, opp, me)) return 0;
             }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
-            int32_t r = Ply<K + 1>(t, opp, me, s, m);
+            int32_t r = PlyAfterPass<K>(t, me, opp, s, m);
             if (r == kNoScore) r = 0;
             if (s - r > m) {
                 m = s - r;

@@ -56,9 +56,10 @@ void UndoAtPly(GameState& g, int ply, int32_t side) {
 
 }  // namespace
 
-int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest) {
+int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
+                  bool lastAfterPass) {
     const int32_t side = SideAt(ply);
-    const bool last = IsLastPly(g, ply);
+    const bool last = lastAfterPass || IsLastPly(g, ply);
     int32_t m = kNoScore;
     if (ply <= kOrderedPlies) BuildCandidateList(g, ply);
     const MoveWalk walk = WalkFor(g, ply);
@@ -108,7 +109,12 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest)
     if (!anyLegal && ply < kMaxPly) {
         const int32_t s = (ply == 3 && g.moveNumber < 30) ? -150 : 0;
         g.moveScore[ply] = s;
-        int32_t r = SearchPly(g, ply + 1, s, m);
+        // A pass at the last ply carries the search one ply, and that ply is the
+        // last whatever IsLastPly says of it: with limits that fall after L1
+        // (Fun1) it alone would search on to the sixteenth ply. A pass at that
+        // ply means neither side can move, and passes on to the end as any pass.
+        const bool nextIsLast = last && !lastAfterPass;
+        int32_t r = SearchPly(g, ply + 1, s, m, nextIsLast);
         if (r == kNoScore) r = 0;
         if (s - r > m) {
             m = s - r;

@@ -14,7 +14,9 @@ namespace orvan {
 void SearchRoot(GameState& g, SearchProgress& progress);
 
 // The replies at ply k (2..16) to the move just made at ply k - 1; returns the
-// best reply value, possibly kNoScore.
-int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest);
+// best reply value, possibly kNoScore. `lastAfterPass`: ply k follows a pass at
+// the last ply and is the last ply itself, whatever the limits say.
+int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
+                  bool lastAfterPass = false);
 
 }  // namespace orvan

@@ -11,8 +11,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "cli/analyze_line.h"
 #include "engine/bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
@@ -422,6 +424,114 @@ TEST(SearchAgreement, ForcedPasses) {
         EXPECT_EQ(r.hintColumn, 1);
         EXPECT_EQ(r.hintRow, -1);
         EXPECT_TRUE(SearchesAgree(*TurnInput(p, moveNumber, limits, Weights::kInitial, random)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Fun1: L1 = 70 with L2..L11 kept from the level before it (0 when the run
+// starts with Fun1), so its limits fall after L1 and only the pass at the last
+// ply carries the search further: one ply, which is then the last.
+
+// Whether some line of four plies (moves or passes) leaves the computer
+// without a move at ply 5 while the player has one there.
+bool PassesAtTheFifthPly(GameState& g, int ply = 1) {
+    const int32_t side = ply % 2 == 1 ? kComputer : kPlayer;
+    int32_t legal[64];
+    const int count = CollectLegalSquares(g, side, legal);
+    if (ply == 5) return count == 0 && CollectLegalSquares(g, kPlayer, legal) > 0;
+    if (count == 0) return PassesAtTheFifthPly(g, ply + 1);
+    int32_t saved[kCellCount];
+    std::copy(std::begin(g.board), std::end(g.board), saved);
+    for (int i = 0; i < count; ++i) {
+        g.probeSquare = legal[i];
+        ProbeMove(g, side);
+        g.board[legal[i]] = side;
+        for (int f = 1; f < g.flipCount; ++f) g.board[g.flipList[f]] = side;
+        const bool found = PassesAtTheFifthPly(g, ply + 1);
+        std::copy(std::begin(saved), std::end(saved), g.board);
+        if (found) return true;
+    }
+    return false;
+}
+
+// The limits of Fun1 chosen after `before` (0: Fun1 from the settings file).
+void Fun1Limits(int32_t before, int32_t (&limits)[kLevelLimitCount + 1]) {
+    GameState g{};
+    if (before != 0) SetLevelLimits(g, *FindLevel(before));
+    SetLevelLimits(g, *FindLevel(kFun1));
+    std::copy(std::begin(g.levelLimits), std::end(g.levelLimits), limits);
+}
+
+TEST(SearchAgreement, Fun1PassesAtTheFifthPly) {
+    Lcg random(58);
+    const int wanted = LongRun() ? 60 : 8;  // positions per way of starting Fun1
+    for (const int32_t before : {0, kFun2, kAmateur, kExpert, kMaster, kGrandMaster}) {
+        int32_t limits[kLevelLimitCount + 1];
+        Fun1Limits(before, limits);
+        int found = 0;
+        for (int tries = 0; tries < 40 * wanted && found < wanted; ++tries) {
+            // Lopsided boards run out of moves most often.
+            Position p = RandomPlay(4 + random.Below(52), random);
+            if (random.Below(2) == 1) p = Swapped(p);
+            auto g = TurnInput(p, Discs(p) - 4, limits, Weights::kInitial, random);
+            if (!PassesAtTheFifthPly(*g)) continue;
+            ++found;
+            EXPECT_TRUE(SearchesAgree(*g)) << "Fun1 after level " << before;
+        }
+        EXPECT_EQ(found, wanted) << "Fun1 after level " << before;
+    }
+}
+
+// `analyze` lines whose limits fall after L1 in other ways: the ply after the
+// pass at ply 5 evaluates or not, counts flips or not, and by its own row
+// would be followed by several more.
+TEST(SearchAgreement, AnalyzeLinesWithFallingLimits) {
+    // The computer runs out of moves at ply 5 on some lines of each.
+    const std::string boards[] = {
+        "--------"
+        "--------"
+        "----O---"
+        "---OO---"
+        "---OO---"
+        "--OXX---"
+        "XXXX----"
+        "-XO-----",
+        "--------"
+        "OX----XX"
+        "-O---XX-"
+        "-XOXXO--"
+        "---XXO--"
+        "---XOOO-"
+        "---X---O"
+        "---X----",
+        "--------"
+        "---X----"
+        "---X----"
+        "--XXX---"
+        "-XXXO---"
+        "-XXX----"
+        "-OOX----"
+        "O-------",
+    };
+    const char* tails[] = {
+        " X level=8",
+        // By their rows the plies after the pass would go on to ply 8, 9 or 10.
+        " X limits=70,12,12,25,12,29,21,21,18,24,19",
+        " X limits=70,15,18,18,29,30,21,35,31,29,30",
+        " X limits=70,8,8,8,30,30,30,30,30,30,30",
+        " X move=30 limits=60,20,40,25,40,40,40,40,10,10,10",
+        " X move=40 limits=50,45,45,45,45,45,45,45,45,45,45",
+    };
+    for (const std::string& board : boards) {
+        for (const char* tail : tails) {
+            const AnalyzeParse parsed = ParseAnalyzeLine(board + tail);
+            const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+            ASSERT_NE(request, nullptr) << board << tail;
+            auto g = std::make_unique<GameState>();
+            SetUpAnalysis(*g, *request);
+            EXPECT_TRUE(PassesAtTheFifthPly(*g)) << board;
+            EXPECT_TRUE(SearchesAgree(*g)) << board << tail;
+        }
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <variant>
 
 #include "cli/analyze_line.h"
+#include "engine/computer_turn.h"
 #include "engine/ply_rules.h"
 #include "engine/search.h"
 #include "commands/levels.h"
@@ -47,6 +51,20 @@ TEST(SearchDepth, PliesByLevelAndMoveNumber) {
     for (int32_t moveNumber : {0, 30, 59}) {
         g.moveNumber = moveNumber;
         EXPECT_EQ(PlyCount(g), 5);
+    }
+}
+
+// A pass at the last ply makes the next ply the last. Where the limits never
+// fall, that ply is the last by its own row anyway; only Fun1's can fall.
+TEST(SearchDepth, TheLastPlyIsFollowedByALastPlyAtEveryLevelButFun1) {
+    for (const Level& level : kLevels) {
+        GameState g{};
+        SetLevelLimits(g, level);
+        bool falls = false;
+        for (g.moveNumber = -1; g.moveNumber <= 70; ++g.moveNumber)
+            for (int ply = 5; ply < kMaxPly; ++ply)
+                falls = falls || (IsLastPly(g, ply) && !IsLastPly(g, ply + 1));
+        EXPECT_EQ(falls, level.number == kFun1) << "level " << level.number;
     }
 }
 
@@ -95,6 +113,47 @@ TEST(Search, BoardIsUnchangedAndResultIsRepeatable) {
     const std::string first = Analyze(line);
     EXPECT_EQ(first, Analyze(line));
     EXPECT_EQ(first.substr(0, 3), "35 ");  // four equal moves: the first in list order
+}
+
+// Fun1 started from the settings file keeps L2..L11 at 0, so only its fifth
+// ply is last by the limits. Here some lines leave the computer without a move
+// at ply 5: it passes, and the ply after that pass is the last. Ply k records
+// its maximum in bestReply[k - 1], so no entry from ply 7 on may be written.
+TEST(Search, Fun1PassAtTheFifthPlyEndsTheSearchAtTheSixth) {
+    const std::string board =
+        "--------"
+        "--------"
+        "--------"
+        "--XXX---"
+        "--XXO---"
+        "--XOOO--"
+        "---OOO--"
+        "---OX---";
+    const auto parsed = ParseAnalyzeLine(board + " X level=8");
+    const auto& request = std::get<AnalyzeRequest>(parsed);
+    ASSERT_EQ(request.moveNumber, 11);
+    ASSERT_EQ(request.levelLimits[2], 0);
+
+    auto g = std::make_unique<GameState>();
+    SetUpAnalysis(*g, request);
+    g->useReferenceSearch = 1;
+    constexpr int32_t kUnwritten = 12345;
+    std::fill(std::begin(g->bestReply), std::end(g->bestReply), kUnwritten);
+    NullScreen screen;
+    ThinkComputerMove(*g, screen);
+    EXPECT_NE(g->bestReply[5], kUnwritten) << "the fixture no longer passes at ply 5";
+    for (int ply = 7; ply <= kMaxPly; ++ply)
+        EXPECT_EQ(g->bestReply[ply - 1], kUnwritten) << "ply " << ply << " visited";
+
+    // The fast search agrees. Searching on after the pass took it from about
+    // two thousand probes to over a hundred million on this board.
+    auto fast = std::make_unique<GameState>();
+    const AnalyzeResult r = Analyze(*fast, request);
+    EXPECT_EQ(r.bestSquare, g->bestSquare);
+    EXPECT_EQ(r.rootBest, g->rootBest);
+    EXPECT_EQ(r.hintColumn, g->hintColumn);
+    EXPECT_EQ(r.hintRow, g->hintRow);
+    EXPECT_LT(r.nodes, 100000);
 }
 
 }  // namespace

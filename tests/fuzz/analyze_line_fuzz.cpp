@@ -14,7 +14,6 @@
 
 #include "cli/analyze_line.h"
 #include "engine/computer_turn.h"
-#include "engine/evaluation.h"
 #include "commands/screen.h"
 
 namespace {
@@ -32,16 +31,9 @@ namespace {
 // What Analyze does, with the choice of search made by the caller.
 orvan::AnalyzeResult Search(const orvan::AnalyzeRequest& request, bool reference) {
     static orvan::GameState g;
-    g = orvan::GameState{};
+    orvan::SetUpAnalysis(g, request);
     g.useReferenceSearch = reference ? 1 : 0;
-    std::copy(std::begin(request.board), std::end(request.board), g.board);
-    g.computerDiscs = request.computerDiscs;
-    g.playerDiscs = request.playerDiscs;
-    g.moveNumber = request.moveNumber;
-    std::copy(std::begin(request.levelLimits), std::end(request.levelLimits), g.levelLimits);
-    if (!request.zeroWeights) orvan::SetInitialWeights(g);
     orvan::NullScreen screen;
-    orvan::SetEvalMode(g);
     orvan::ThinkComputerMove(g, screen);
     for (int cell = 0; cell < orvan::kCellCount; ++cell) CHECK(g.board[cell] == request.board[cell]);
     return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, 0};
