@@ -32,6 +32,9 @@ void ThinkComputerMove(GameState& g, Screen& screen) {
 }
 
 void Game::AnnounceEnd() {
+    // Nothing is left to hint at or to pass on.
+    SetHintAvailable(false);
+    screen_.SetVisible(Control::btnpass, false);
     SetCountCaptions();
     if (g_.computerDiscs > g_.playerDiscs)
         screen_.SetCaption(Control::lblover, kComputerWins);

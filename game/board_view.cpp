@@ -50,8 +50,11 @@ void Game::Bupdate() { DrawBoard(); }
 void Game::hinton() {
     if (g_.moveNumber <= 1) return;
     if (g_.noHint != 0) return;
-    if (g_.hintColumn >= 1 && g_.hintColumn <= 8 && g_.hintRow >= 1 && g_.hintRow <= 8)
-        screen_.DrawSquare(g_.hintColumn, g_.hintRow, kImageHint);
+    if (g_.hintColumn < 1 || g_.hintColumn > 8 || g_.hintRow < 1 || g_.hintRow > 8) return;
+    // A stale prediction (after a computer pass) may name a square taken since;
+    // the marker would hide its disc.
+    if (g_.board[CellOf(g_.hintColumn, g_.hintRow)] != kEmpty) return;
+    screen_.DrawSquare(g_.hintColumn, g_.hintRow, kImageHint);
 }
 
 void Game::showmoves() {
