@@ -2,6 +2,7 @@
 // view commands. Dots and the marker are overlays: a full redraw removes them.
 #include <string>
 
+#include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "game/rules.h"
 
@@ -50,8 +51,11 @@ void Game::Bupdate() { DrawBoard(); }
 void Game::hinton() {
     if (g_.moveNumber <= 1) return;
     if (g_.noHint != 0) return;
-    if (g_.hintColumn >= 1 && g_.hintColumn <= 8 && g_.hintRow >= 1 && g_.hintRow <= 8)
-        screen_.DrawSquare(g_.hintColumn, g_.hintRow, kImageHint);
+    if (!OnBoard(g_.hintColumn, g_.hintRow)) return;
+    // A stale prediction (after a computer pass) may name a square taken since;
+    // the marker would hide its disc.
+    if (g_.board[CellOf(g_.hintColumn, g_.hintRow)] != kEmpty) return;
+    screen_.DrawSquare(g_.hintColumn, g_.hintRow, kImageHint);
 }
 
 void Game::showmoves() {

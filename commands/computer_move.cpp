@@ -12,6 +12,9 @@ constexpr std::string_view kDraw = "it's a draw";
 }  // namespace
 
 void Game::AnnounceEnd() {
+    // Nothing is left to hint at or to pass on.
+    SetHintAvailable(false);
+    screen_.SetVisible(Control::btnpass, false);
     SetCountCaptions();
     if (g_.computerDiscs > g_.playerDiscs)
         screen_.SetCaption(Control::lblover, kComputerWins);

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orvan needs to build, test and run; does nothing
-# when they are all present. Needs root (or sudo) only when something is missing.
+# Installs the Debian packages Orvan needs; does nothing when they are all
+# present. Needs root (or sudo) only when something is missing.
+#   scripts/install-deps.sh run     building and running the game
+#   scripts/install-deps.sh test    the same, plus the test toolchain (default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config
-  libgtest-dev googletest
   qt6-base-dev libgl-dev
-  xvfb xauth
   fonts-liberation fonts-dejavu-core
+)
+
+test_packages=(
+  libgtest-dev googletest
   clang libclang-rt-14-dev
+  xvfb xauth
   desktop-file-utils appstream lintian man-db dpkg-dev file librsvg2-bin
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

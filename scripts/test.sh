@@ -5,7 +5,7 @@
 # Finally runs each fuzz target briefly when scripts/fuzz.sh exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 
 echo "== release build"

@@ -165,5 +165,66 @@ TEST_F(ComputerTurn, WeightsAreClearedAboveL9AndEndgameFromForty) {
     for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(g().squareWeight[cell], 0) << cell;
 }
 
+TEST_F(ComputerTurn, TheEndOfTheGameWithdrawsTheHintAndThePassButton) {
+    Start();
+    const struct {
+        const char* name;
+        const char* rows;
+        bool viaPass;
+    } cases[] = {
+        // Already over when the turn starts.
+        {"full board", "OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", false},
+        // The computer fills h1, the last square.
+        {"last square", "OOOOOOO-XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOXXXXXXX", false},
+        // The player passes and the computer cannot move either.
+        {"after PASS", "O--------------------------------------------------------------X", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard(c.rows);
+        g().moveNumber = 50;
+        g().computerPassed = 0;
+        g().playerMustPass = c.viaPass ? 1 : 0;
+        // A hint from the previous turn and the PASS button on show.
+        g().noHint = 0;
+        screen.SetEnabled(Control::Hint1, true);
+        screen.SetEnabled(Control::Hintb, true);
+        screen.SetVisible(Control::btnpass, true);
+        screen.SetCaption(Control::lblover, "");
+        if (c.viaPass)
+            game->passmove();
+        else
+            game->ComputerMove();
+        ASSERT_NE(screen.caption(Control::lblover), "");
+        EXPECT_EQ(g().noHint, 1);
+        EXPECT_FALSE(screen.enabled(Control::Hint1));
+        EXPECT_FALSE(screen.enabled(Control::Hintb));
+        EXPECT_FALSE(screen.visible(Control::btnpass));
+    }
+}
+
+TEST_F(ComputerTurn, AHintAfterAComputerPassNeverCoversADisc) {
+    Start();
+    // The player can move on c1; the computer has no move and passes.
+    SetBoard("XO" + std::string(62, '-'));
+    GameState& s = g();
+    s.moveNumber = 10;
+    s.historyLength = 10;
+    s.noHint = 0;  // left available by the computer's last move
+    game->Bupdate();
+    game->ComputerMove();
+    ASSERT_EQ(game->lastTurnOutcome(), TurnOutcome::ComputerPassed);
+    // The stale prediction names a1, which the player has taken since.
+    s.hintColumn = 1;
+    s.hintRow = 1;
+    game->hinton();
+    EXPECT_EQ(screen.image(1, 1), kImageBlack);
+    // On a square still empty the marker shows as before.
+    s.hintColumn = 4;
+    s.hintRow = 1;
+    game->hinton();
+    EXPECT_EQ(screen.image(4, 1), kImageHint);
+}
+
 }  // namespace
 }  // namespace orvan

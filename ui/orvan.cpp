@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/fonts.h"
+#include "ui/menu_style.h"
 #include "ui/unit1.h"
 
 using orvan::Control;
@@ -75,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(canvas_);
     CreateControls();
     CreateMenu();
+    SetToolTips();
     ApplyStartStates();
 
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
@@ -82,7 +85,9 @@ TForm1::TForm1(QWidget* parent)
     canvas_->onPress = [this](int x, int y) { Run([this, x, y] { game_.mouseclick(x, y); }); };
 
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
-    // of the controls and the board.
+    // of the controls and the board; the frame stays resizable but never cuts
+    // the layout off.
+    canvas_->setMinimumSize(orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
     resize(orvan::ui::BoardCanvas::kWidth,
            orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
     move(1, 0);
@@ -91,6 +96,7 @@ TForm1::TForm1(QWidget* parent)
     // as a failed write of the file.
     QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
     RunHandler(&orvan::Game::StartUp);
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -238,6 +244,9 @@ void TForm1::CreateMenu() {
     connect(About1, &QAction::triggered, this, &TForm1::about);
 
     for (QAction* tickable : {Showmoves1, Invertdiscs1, Setupboard}) tickable->setCheckable(true);
+    auto* menuStyle = new orvan::ui::TickOnlyMenuStyle();
+    menuStyle->setParent(this);
+    Game->setStyle(menuStyle);
     const std::pair<Control, QAction*> items[] = {
         {Control::Hint1, Hint1},
         {Control::Showmoves1, Showmoves1},
@@ -252,6 +261,22 @@ void TForm1::CreateMenu() {
         {Control::Orvan1, Orvan1},
     };
     for (const auto& [id, action] : items) actions_[Index(id)] = action;
+}
+
+void TForm1::SetToolTips() {
+    const auto withKey = [](const char* phrase, const QAction* item) {
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(phrase),
+                                             item->shortcut().toString(QKeySequence::NativeText));
+    };
+    startposition->setToolTip(QStringLiteral("Back to the first move"));
+    Back->setToolTip(withKey("Take back one move", tback));
+    mforw->setToolTip(withKey("Forward one move", forw));
+    endposition->setToolTip(QStringLiteral("Forward to the last move"));
+    Hintb->setToolTip(withKey("Show a hint", Hint1));
+    btnpass->setToolTip(QStringLiteral("Pass: you have no move"));
+    putwhite->setToolTip(QStringLiteral("Put white discs"));
+    putblack->setToolTip(QStringLiteral("Put black discs"));
+    putnothing->setToolTip(QStringLiteral("Clear squares"));
 }
 
 void TForm1::ApplyStartStates() {
@@ -293,10 +318,35 @@ void TForm1::about() {
     if (aboutBox_ != nullptr) aboutBox_->ShowModal();
 }
 
+void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
+
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        RunHandler(&orvan::Game::hinton);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        activationHandled_ = false;
+        return;
+    }
+    if (activationHandled_) {
+        activationHandled_ = false;
+        return;
+    }
+    Activated();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The window manager activates a window only after the press that brought
+    // it forward has been delivered. The game expects the activation first:
+    // otherwise the hint of the computer's reply to that press would appear
+    // unasked.
+    if (event->type() == QEvent::MouseButtonPress && !isActiveWindow() && !activationHandled_) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            activationHandled_ = true;
+            Activated();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 const QImage& TForm1::PieceImage(int index) {

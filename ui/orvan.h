@@ -95,12 +95,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Handler = void (orvan::Game::*)();
 
     void CreateControls();
     void CreateMenu();
+    void SetToolTips();
     void ApplyStartStates();
     // Runs a game handler: errors it raises are shown once it has returned.
     void Run(const std::function<void()>& handler);
@@ -109,6 +111,8 @@ private:
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
     void about();
+    // The window's activation handler; runs once per activation.
+    void Activated();
     const QImage& PieceImage(int index);
 
     orvan::IniFile settings_;
@@ -120,6 +124,9 @@ private:
     std::array<bool, orvan::kControlCount> ticks_{};
     std::vector<std::string> pendingErrors_;
     int running_ = 0;  // game handlers in progress
+    // A press into the inactive window ran the activation handler ahead of the
+    // activation itself, which is then not handled again.
+    bool activationHandled_ = false;
     qreal imagesDpr_ = 0;
     std::array<QImage, 5> pieces_;
 };

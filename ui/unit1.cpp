@@ -1,9 +1,11 @@
 #include "ui/unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -98,7 +100,20 @@ void TAboutBox::ShowModal() {
     if (previous != nullptr && previous->isVisible()) previous->activateWindow();
 }
 
-void TAboutBox::homepage() { QDesktopServices::openUrl(MailtoUrl(ContactAddress())); }
+void TAboutBox::homepage() {
+    if (openLink(MailtoUrl(ContactAddress()))) return;
+    // No mail program took the link: give the address in a form the user can use.
+    QMessageBox message(QMessageBox::Information, windowTitle(),
+                        QStringLiteral("No mail program could be started. Write to:\n") +
+                            ContactAddress(),
+                        QMessageBox::Ok, this);
+    QPushButton* copy =
+        message.addButton(QStringLiteral("Copy address"), QMessageBox::ActionRole);
+    message.setDefaultButton(QMessageBox::Ok);
+    message.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message.exec();
+    if (message.clickedButton() == copy) QGuiApplication::clipboard()->setText(ContactAddress());
+}
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
     // Escape does not close the box: only OK, Enter and the close box do.

@@ -2,8 +2,10 @@
 // click opens the desktop's mail program.
 #pragma once
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,13 +22,17 @@ public:
 
     // Shows the box modally, centred on the screen; the result is of no interest.
     void ShowModal();
-    // Opens a new mail to the contact address; failures are not reported.
+    // Opens a new mail to the contact address. When no mail program takes the
+    // link, a small message gives the address and offers to copy it.
     void homepage();
 
     // The "mailto:" link of an address, the address percent-encoded.
     static QUrl MailtoUrl(const QString& address);
     static QString ContactAddress();
     static QString CreditLine();
+
+    // Hands a link to the desktop; false when no program took it.
+    std::function<bool(const QUrl&)> openLink = &QDesktopServices::openUrl;
 
     orvan::ui::BevelPanel* Panel1;
     QLabel* Image1;

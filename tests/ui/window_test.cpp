@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +30,7 @@
 #include "ui/about_widgets.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/menu_style.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -403,6 +408,23 @@ private slots:
         QVERIFY(!form_->lblover->text().trimmed().isEmpty());
         QCOMPARE(form_->lblhdisc->text(), QString::number(state().computerDiscs));
         QCOMPARE(form_->lblpdisc->text(), QString::number(state().playerDiscs));
+        // Once the result is out there is nothing to hint at or to pass on.
+        QVERIFY(!form_->Hintb->isEnabled());
+        QVERIFY(!form_->Hint1->isEnabled());
+        QVERIFY(!form_->btnpass->isVisible());
+    }
+
+    void aHintNeverCoversADisc() {
+        Open();
+        PlayFirstLegalMove();
+        // A stale prediction naming a square taken since (as after a computer pass).
+        QVERIFY(state().board[44] != 0);
+        const QColor disc = Shown(SquareCorner(44) + QPoint(24, 24));
+        state().hintColumn = 4;
+        state().hintRow = 4;
+        form_->Hintb->click();
+        QCOMPARE(Shown(SquareCorner(44) + QPoint(24, 24)), disc);
+        QVERIFY(Shown(SquareCorner(44)) != QColor(120, 120, 120));
     }
 
     void takeBackAndForwardThroughTheWindow() {
@@ -543,6 +565,131 @@ private slots:
         QCOMPARE(mail.urls[0], QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress()));
         // Back in the main window, its activation shows the hint marker.
         QTRY_COMPARE(Shown(hintCorner), QColor(120, 120, 120));
+    }
+
+    void aPressIntoTheInactiveWindowFollowsItsActivation() {
+        Open();
+        PlayFirstLegalMove();  // a hint is available, not shown
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!form_->isActiveWindow());
+
+        // The press that brings the window forward plays a move; the window
+        // manager activates the window only afterwards.
+        PlayFirstLegalMove();
+        QCOMPARE(state().moveNumber, 4);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCoreApplication::processEvents();
+        // The activation was handled before the press, so the hint of the
+        // computer's new reply stays hidden until asked for.
+        const QPoint hint = SquareCorner(10 * state().hintColumn + state().hintRow);
+        QVERIFY(Shown(hint) != QColor(120, 120, 120));
+
+        // An activation without a press shows it as before.
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        QTRY_COMPARE(Shown(hint), QColor(120, 120, 120));
+    }
+
+    void theFrameResizesButNeverCutsTheLayoutOff() {
+        Open();
+        form_->resize(300, 200);
+        QTRY_COMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(form_->height(), 409 + form_->menuBar()->height());
+        form_->resize(900, 700);
+        QTRY_COMPARE(form_->size(), QSize(900, 700));
+        // The layout stays where it was; the board keeps its corners.
+        QCOMPARE(form_->Hintb->geometry(), QRect(192, 392, 41, 17));
+        QCOMPARE(Shown({240, 16}), QColor(Qt::black));
+    }
+
+    void aMailLinkNoProgramTakesGivesTheAddressToCopy() {
+        Open();
+        int opened = 0;
+        about_->openLink = [&](const QUrl&) {
+            ++opened;
+            return false;
+        };
+        QApplication::clipboard()->clear();
+        QString shown;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            TAboutBox* box = about_.get();
+            QTimer::singleShot(0, [&] {
+                auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(message != nullptr);
+                shown = message->text();
+                QPushButton* copy = nullptr;
+                for (QAbstractButton* b : message->buttons())
+                    if (b->text() == QStringLiteral("Copy address")) copy = qobject_cast<QPushButton*>(b);
+                QVERIFY(copy != nullptr);
+                copy->click();
+                checked = true;
+            });
+            QTest::mouseClick(box->Comments, Qt::LeftButton, {}, QPoint(5, 5));
+            // The box stays open after the message.
+            QVERIFY(box->isVisible());
+            box->accept();
+        });
+        form_->About1->trigger();
+        QVERIFY(checked);
+        QCOMPARE(opened, 1);
+        QVERIFY(shown.contains(TAboutBox::ContactAddress()));
+        QCOMPARE(QApplication::clipboard()->text(), TAboutBox::ContactAddress());
+    }
+
+    void buttonsExplainThemselves() {
+        Open();
+        const TForm1& f = *form_;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.startposition, f.Back, f.mforw, f.endposition, f.Hintb,
+                                                          f.btnpass, f.putwhite, f.putblack, f.putnothing})
+            QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+        // Where a menu item has a key, the tip names it.
+        QVERIFY(f.Back->toolTip().endsWith(QStringLiteral("(Del)")));
+        QVERIFY(f.mforw->toolTip().endsWith(QStringLiteral("(Ins)")));
+        QVERIFY(f.Hintb->toolTip().endsWith(QStringLiteral("(Ctrl+H)")));
+        QCOMPARE(f.Back->text(), QStringLiteral("<"));
+    }
+
+    void menusShowATickOnlyOnTickedItems() {
+        Open();
+        QVERIFY(dynamic_cast<orvan::ui::TickOnlyMenuStyle*>(form_->Game->style()) != nullptr);
+        // Renders one menu item with a style.
+        const auto render = [](QStyle* style, QStyleOptionMenuItem::CheckType type, bool checked) {
+            QStyleOptionMenuItem item;
+            item.rect = QRect(0, 0, 160, 24);
+            item.state = QStyle::State_Enabled;
+            item.palette = QApplication::palette();
+            item.menuItemType = QStyleOptionMenuItem::Normal;
+            item.text = QStringLiteral("Show moves");
+            item.menuHasCheckableItems = true;
+            item.checkType = type;
+            item.checked = checked;
+            item.maxIconWidth = 0;
+            item.fontMetrics = QFontMetrics(QApplication::font());
+            QImage image(160, 24, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            style->drawControl(QStyle::CE_MenuItem, &item, &painter);
+            return image;
+        };
+        using Item = QStyleOptionMenuItem;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion != nullptr);
+        // The plain style shows an empty box on an unticked item...
+        QVERIFY(render(fusion.get(), Item::NonExclusive, false) != render(fusion.get(), Item::NotCheckable, false));
+        orvan::ui::TickOnlyMenuStyle ticks(QStyleFactory::create(QStringLiteral("Fusion")));
+        // ...this one draws it as a plain item, text in the same place.
+        QCOMPARE(render(&ticks, Item::NonExclusive, false), render(fusion.get(), Item::NotCheckable, false));
+        QVERIFY(render(&ticks, Item::NonExclusive, true) != render(&ticks, Item::NotCheckable, false));
+        // Radio items keep their marks, ticked or not.
+        QCOMPARE(render(&ticks, Item::Exclusive, false), render(fusion.get(), Item::Exclusive, false));
+        QCOMPARE(render(&ticks, Item::Exclusive, true), render(fusion.get(), Item::Exclusive, true));
     }
 
     void boardImagesStaySharpAtDoubleDensity() {
