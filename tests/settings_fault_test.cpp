@@ -104,16 +104,18 @@ protected:
     // pipe. With `unprivileged` the child first becomes "nobody" if it is root,
     // so that permission bits apply to it.
     std::string InChild(const std::function<std::string()>& body, bool unprivileged) {
-        int fds[2];
-        if (pipe(fds) != 0) return "no pipe";
         const passwd* nobody = getpwnam("nobody");
         if (unprivileged && geteuid() == 0) {
             if (nobody == nullptr) return "no user nobody";
             std::error_code ec;
             for (const auto& entry : fs::recursive_directory_iterator(dir_, ec))
-                lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
-            chown(dir_.c_str(), nobody->pw_uid, nobody->pw_gid);
+                if (lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+                    return "cannot give " + entry.path().string() + " to nobody";
+            if (chown(dir_.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+                return "cannot give the directory to nobody";
         }
+        int fds[2];
+        if (pipe(fds) != 0) return "no pipe";
         std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
