@@ -4,6 +4,7 @@
 //   play level=L seed=S [switch]  one whole headless game, event by event
 //   bench [fast]                  whole games at every level, with timings, then
 //                                 the same games with the straightforward search
+//   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
 #include <sys/resource.h>
 
 #include <charconv>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "cli/analyze_line.h"
+#include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "engine/perft.h"
 #include "commands/levels.h"
@@ -26,7 +28,8 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]";
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]"
+    " | gtp [--level L]";
 
 int Usage() {
     std::fprintf(stderr, "%s\n", kUsage);
@@ -86,6 +89,17 @@ int RunPlay(int argc, char** argv) {
     if (!haveLevel || !haveSeed) return Usage();
     const PlayedGame game = PlayGame(options);
     for (const std::string& line : game.lines) std::cout << line << '\n';
+    return 0;
+}
+
+int RunGtp(int argc, char** argv) {
+    const Level* level = FindLevel(kDefaultLevel);
+    if (argc == 4 && std::string_view(argv[2]) == "--level") level = ParseGtpLevel(argv[3]);
+    if ((argc != 2 && argc != 4) || level == nullptr) return Usage();
+    GtpSession session(level->number);
+    std::string line;
+    while (!session.quitRequested() && std::getline(std::cin, line))
+        std::cout << session.Execute(line) << std::flush;
     return 0;
 }
 
@@ -202,6 +216,7 @@ int main(int argc, char** argv) {
     if (command == "perft") return RunPerft(argc, argv);
     if (command == "analyze" && argc == 2) return RunAnalyze();
     if (command == "play") return RunPlay(argc, argv);
+    if (command == "gtp") return RunGtp(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast") return RunBench(false);
     return Usage();
