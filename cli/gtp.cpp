@@ -78,11 +78,11 @@ std::string VertexText(int square) {
     return {static_cast<char>('A' + square / 10 - 1), static_cast<char>('0' + square % 10)};
 }
 
-// Blanks, case, underscores and hyphens do not matter in a level's name.
+// Blanks, case and underscores do not matter in a level's name.
 std::string LevelKey(std::string_view text) {
     std::string key;
     for (char c : Lower(text))
-        if (c != ' ' && c != '_' && c != '-' && c != '\t') key += c;
+        if (c != ' ' && c != '_' && c != '\t') key += c;
     return key;
 }
 
@@ -138,9 +138,8 @@ std::string GtpSession::Execute(std::string_view line) {
         words.erase(words.begin());
         reply = Dispatch(command, words);
     }
-    std::string out = (reply.ok ? "=" : "?") + id;
-    if (!reply.text.empty()) out += " " + reply.text;
-    return out + "\n\n";
+    // The blank after the status and id stays even when the answer is empty.
+    return (reply.ok ? "=" : "?") + id + " " + reply.text + "\n\n";
 }
 
 GtpSession::Reply GtpSession::Dispatch(std::string_view command,

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev googletest
   qt6-base-dev libgl-dev
   xvfb xauth
+  grhino
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
 )
