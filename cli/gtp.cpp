@@ -17,10 +17,10 @@ namespace orvan {
 namespace {
 
 constexpr std::string_view kCommands[] = {
-    "protocol_version", "name",     "version",     "known_command", "list_commands",
-    "quit",             "boardsize", "clear_board", "komi",          "set_game",
-    "list_games",       "play",     "genmove",     "undo",          "showboard",
-    "final_score",      "time_settings", "time_left", "orvan-level",
+    "protocol_version", "name",        "version",   "known_command", "list_commands", "quit",
+    "boardsize",        "clear_board", "komi",      "set_game",      "list_games",    "play",
+    "genmove",          "undo",        "showboard", "final_score",   "time_settings", "time_left",
+    "orvan-level",
 };
 
 std::string Lower(std::string_view text) {
@@ -51,9 +51,12 @@ bool IsReal(std::string_view text) {
 
 bool ParseColour(std::string_view text, GtpColour* colour) {
     const std::string word = Lower(text);
-    if (word == "b" || word == "black") *colour = GtpColour::Black;
-    else if (word == "w" || word == "white") *colour = GtpColour::White;
-    else return false;
+    if (word == "b" || word == "black")
+        *colour = GtpColour::Black;
+    else if (word == "w" || word == "white")
+        *colour = GtpColour::White;
+    else
+        return false;
     return true;
 }
 
@@ -103,7 +106,8 @@ const Level* ParseGtpLevel(std::string_view text) {
     return nullptr;
 }
 
-GtpSession::GtpSession(int32_t level) : settings_(level), game_(std::make_unique<Game>(screen_, settings_)) {
+GtpSession::GtpSession(int32_t level)
+    : settings_(level), game_(std::make_unique<Game>(screen_, settings_)) {
     game_->StartUp();
 }
 
@@ -128,7 +132,8 @@ std::string GtpSession::Execute(std::string_view line) {
     if (words.empty()) return "";
 
     std::string id;
-    if (std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (std::all_of(words[0].begin(), words[0].end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
         id = words[0];
         words.erase(words.begin());
     }
@@ -368,7 +373,8 @@ GtpSession::Reply GtpSession::FinalScore() {
 GtpSession::Reply GtpSession::LevelCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         const Level* level = FindLevel(game_->state().levelNumber);
-        return {true, level != nullptr ? LevelText(*level) : std::to_string(game_->state().levelNumber)};
+        return {true,
+                level != nullptr ? LevelText(*level) : std::to_string(game_->state().levelNumber)};
     }
     std::string name;
     for (std::string_view word : args) name += std::string(word) + " ";

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -49,7 +50,8 @@ bool Place(Board& b, int square, char who, bool apply) {
         int row = square / 8 + step[0];
         int column = square % 8 + step[1];
         int run = 0;
-        while (row >= 0 && row < 8 && column >= 0 && column < 8 && b.cell[8 * row + column] == other) {
+        while (row >= 0 && row < 8 && column >= 0 && column < 8 &&
+               b.cell[8 * row + column] == other) {
             row += step[0];
             column += step[1];
             ++run;
@@ -73,7 +75,9 @@ std::vector<int> LegalSquares(Board b, char who) {
     return out;
 }
 
-std::string SquareName(int s) { return {static_cast<char>('a' + s % 8), static_cast<char>('1' + s / 8)}; }
+std::string SquareName(int s) {
+    return {static_cast<char>('a' + s % 8), static_cast<char>('1' + s / 8)};
+}
 
 int ParseSquare(std::string_view text) {
     if (text.size() != 2) return -1;
@@ -181,15 +185,22 @@ int main(int argc, char** argv) {
     int plies = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
-        if (option == "--black") commands[0] = argv[i + 1];
-        else if (option == "--white") commands[1] = argv[i + 1];
-        else if (option == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (option == "--plies") plies = std::atoi(argv[i + 1]);
-        else Fail("unknown option " + std::string(option));
+        if (option == "--black")
+            commands[0] = argv[i + 1];
+        else if (option == "--white")
+            commands[1] = argv[i + 1];
+        else if (option == "--seed")
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (option == "--plies")
+            plies = std::atoi(argv[i + 1]);
+        else
+            Fail("unknown option " + std::string(option));
     }
     if (argc % 2 != 1 || commands[0].empty() || commands[1].empty())
         Fail("usage: orvan-referee --black CMD --white CMD [--seed S --plies N]");
 
+    // An engine that dies shows as a closed pipe, reported below, not as a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     Engine black("black", commands[0]);
     Engine white("white", commands[1]);
     Engine* engines[2] = {&black, &white};
@@ -221,14 +232,15 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             if (!mover.Send(std::string("genmove ") + colours[side], &answer))
                 Fail(mover.name() + " refused genmove: " + answer);
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             times[side].moves += 1;
             times[side].total += ms;
             times[side].slowest = std::max(times[side].slowest, ms);
             std::string word;
-            for (char c : answer) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char c : answer)
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (word == "pass") {
                 if (!legal.empty()) Fail(mover.name() + " passed with a move at hand");
             } else {

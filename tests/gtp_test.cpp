@@ -1,3 +1,5 @@
+#include "cli/gtp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "commands/levels.h"
 
@@ -86,7 +87,8 @@ TEST(Gtp, ListCommandsNamesExactlyTheKnownCommands) {
     ASSERT_EQ(list.substr(0, 2), "= ");
     const std::vector<std::string> names = Words(list.substr(2));
     EXPECT_EQ(names.size(), 19u);
-    for (const std::string& name : names) EXPECT_EQ(gtp.Execute("known_command " + name), "= true\n\n");
+    for (const std::string& name : names)
+        EXPECT_EQ(gtp.Execute("known_command " + name), "= true\n\n");
 }
 
 TEST(Gtp, LevelsByNumberOrName) {
@@ -94,9 +96,19 @@ TEST(Gtp, LevelsByNumberOrName) {
         const char* text;
         int32_t level;  // 0: none
     } cases[] = {
-        {"4", kAmateur},   {"9", kFun2},         {"amateur", kAmateur}, {"Expert", kExpert},
-        {"MASTER", kMaster}, {"Grand Master", kGrandMaster}, {"grandmaster", kGrandMaster},
-        {"fun1", kFun1},   {"Fun 2", kFun2},     {"3", 0},  {"10", 0}, {"", 0}, {"master2", 0},
+        {"4", kAmateur},
+        {"9", kFun2},
+        {"amateur", kAmateur},
+        {"Expert", kExpert},
+        {"MASTER", kMaster},
+        {"Grand Master", kGrandMaster},
+        {"grandmaster", kGrandMaster},
+        {"fun1", kFun1},
+        {"Fun 2", kFun2},
+        {"3", 0},
+        {"10", 0},
+        {"", 0},
+        {"master2", 0},
         {"-4", 0},
     };
     for (const auto& c : cases) {
@@ -177,7 +189,8 @@ TEST(Gtp, GenmoveForEitherColourSwitchesSidesAndPlaysLegally) {
     EXPECT_EQ(passes, 2);
     const GameState& g = gtp.state();
     int discs = 0;
-    for (int cell = 0; cell < kCellCount; ++cell) discs += g.board[cell] == kComputer || g.board[cell] == kPlayer;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        discs += g.board[cell] == kComputer || g.board[cell] == kPlayer;
     EXPECT_EQ(discs, g.computerDiscs + g.playerDiscs);
     EXPECT_GT(discs, 8);
 }
@@ -209,8 +222,9 @@ TEST(Gtp, UndoRestoresTheGameButNotTheLevel) {
     for (const std::string& line : game.lines) {
         const std::vector<std::string> w = Words(line);
         if (w[0] == "result") break;
-        sent.push_back(w[0] == "player" ? "play b " + (w[1] == "pass" ? w[1] : Vertex(std::stoi(w[1])))
-                                        : "genmove w");
+        sent.push_back(w[0] == "player"
+                           ? "play b " + (w[1] == "pass" ? w[1] : Vertex(std::stoi(w[1])))
+                           : "genmove w");
         answers.push_back(gtp.Execute(sent.back()));
     }
     const std::string end = BoardOf(gtp);
@@ -231,7 +245,8 @@ TEST(Gtp, UndoRestoresTheGameButNotTheLevel) {
 TEST(Gtp, ImplicitPassesAndTurns) {
     // Black wipes white out after nine moves: white then has no move and no disc.
     GtpSession gtp;
-    for (const char* move : {"b e6", "w f4", "b e3", "w f6", "b g5", "w d6", "b e7", "w f5", "b c5"})
+    for (const char* move :
+         {"b e6", "w f4", "b e3", "w f6", "b g5", "w d6", "b e7", "w f5", "b c5"})
         ASSERT_EQ(gtp.Execute(std::string("play ") + move), "= \n\n") << move;
     EXPECT_EQ(gtp.Execute("final_score"), "= B+64\n\n");
     EXPECT_EQ(gtp.Execute("genmove w"), "= pass\n\n");
@@ -250,11 +265,12 @@ TEST(Gtp, ImplicitPassesAndTurns) {
 // Random command streams: every answer is "=" or "?" and ends the protocol's
 // way; nothing crashes. Genmove is kept rare so the stream stays quick.
 TEST(Gtp, RandomCommandStreamsAlwaysAnswerProperly) {
-    const char* commands[] = {"play b", "play w", "genmove b", "genmove w", "undo", "showboard",
-                              "final_score", "clear_board", "orvan-level", "boardsize",
-                              "known_command", "komi", "xyzzy", "PLAY B", "time_left b 1"};
-    const char* args[] = {"", "d3", "c4", "pass", "a1", "h8", "PASS", "9", "fun1", "#", "z0",
-                          "8", "e6", "f5", "1 2"};
+    const char* commands[] = {"play b",      "play w",    "genmove b",     "genmove w",
+                              "undo",        "showboard", "final_score",   "clear_board",
+                              "orvan-level", "boardsize", "known_command", "komi",
+                              "xyzzy",       "PLAY B",    "time_left b 1"};
+    const char* args[] = {"",     "d3", "c4", "pass", "a1", "h8", "PASS", "9",
+                          "fun1", "#",  "z0", "8",    "e6", "f5", "1 2"};
     std::mt19937 random(7);
     for (int stream = 0; stream < 20; ++stream) {
         GtpSession gtp;
