@@ -9,6 +9,7 @@
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
 //   help [COMMAND], --help, --version
+//   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
 #include <sys/resource.h>
 
 #include <charconv>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "cli/analyze_line.h"
+#include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
 #include "engine/perft.h"
@@ -34,7 +36,7 @@ using namespace orvan;
 
 constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]\n"
-    "       orvan-engine script [--level N]\n"
+    "       orvan-engine script [--level N] | gtp [--level L]\n"
     "       orvan-engine help [COMMAND] | --help | --version\n";
 
 struct CommandHelp {
@@ -75,6 +77,12 @@ constexpr CommandHelp kCommandHelp[] = {
      "    forward, start, end, showmoves, invert, hint, level N, setup, putwhite,\n"
      "    putblack, putnothing, white, black. Prints the screen after each: the 64\n"
      "    squares' images, the captions and the state of the controls.\n"},
+    {"gtp",
+     "gtp [--level L]\n"
+     "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"
+     "    output, so that GTP front ends and referees can use the computer as an\n"
+     "    engine. L is the level, 4 to 9 or its menu name (default 4); the command\n"
+     "    orvan-level changes it during a game.\n"},
     {"help",
      "help [COMMAND]\n"
      "    Prints this help, or the help of one command.\n"},
@@ -167,6 +175,17 @@ int RunScript(int argc, char** argv) {
         return Usage();
     }
     orvan::RunScript(storedLevel, std::cin, std::cout);
+    return 0;
+}
+
+int RunGtp(int argc, char** argv) {
+    const Level* level = FindLevel(kDefaultLevel);
+    if (argc == 4 && std::string_view(argv[2]) == "--level") level = ParseGtpLevel(argv[3]);
+    if ((argc != 2 && argc != 4) || level == nullptr) return Usage();
+    GtpSession session(level->number);
+    std::string line;
+    while (!session.quitRequested() && std::getline(std::cin, line))
+        std::cout << session.Execute(line) << std::flush;
     return 0;
 }
 
@@ -318,6 +337,7 @@ int main(int argc, char** argv) {
     if (command == "analyze" && argc == 2) return RunAnalyze();
     if (command == "play") return RunPlay(argc, argv);
     if (command == "script") return RunScript(argc, argv);
+    if (command == "gtp") return RunGtp(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast") return RunBench(false);
     return Usage();

@@ -1,12 +1,12 @@
 // Board setup mode: edit the position square by square, then hand the move to
 // the computer as white or as black.
 #include <algorithm>
-#include <utility>
 
 #include "engine/evaluation.h"
 #include "commands/board_geometry.h"
 #include "commands/game.h"
 #include "game/history.h"
+#include "game/rules.h"
 
 namespace orvan {
 
@@ -54,16 +54,7 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     if (g_.computerImage != computerImage) {
         g_.computerImage = computerImage;
         g_.playerImage = computerImage == kImageWhite ? kImageBlack : kImageWhite;
-        for (int column = 1; column <= 8; ++column) {
-            for (int row = 1; row <= 8; ++row) {
-                int32_t& cell = g_.board[CellOf(column, row)];
-                if (cell == kComputer)
-                    cell = kPlayer;
-                else if (cell == kPlayer)
-                    cell = kComputer;
-            }
-        }
-        std::swap(g_.computerDiscs, g_.playerDiscs);
+        SwapDiscOwners(g_);
         SetCountCaptions();
     }
     HideSetupControls();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/game_state.h"
 #include "commands/screen.h"
@@ -22,16 +23,19 @@ struct Level {
     Control menuItem;
     int limitsSet;  // Fun1 sets L1 only and keeps the rest
     int32_t limits[kLevelLimitCount];
+    std::string_view caption;  // the menu item's text, blanks included
 };
 
 // In the order of the Level menu.
 inline constexpr Level kLevels[6] = {
-    {kFun1, Control::Fun11, 1, {70}},
-    {kFun2, Control::Fun21, 11, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}},
-    {kAmateur, Control::Candidatemaster1, 11, {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70}},
-    {kExpert, Control::Master1, 11, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}},
-    {kMaster, Control::Gmaster1, 11, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}},
-    {kGrandMaster, Control::Orvan1, 11, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44}},
+    {kFun1, Control::Fun11, 1, {70}, "Fun1 "},
+    {kFun2, Control::Fun21, 11, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, "Fun2"},
+    {kAmateur, Control::Candidatemaster1, 11, {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70},
+     "Amateur"},
+    {kExpert, Control::Master1, 11, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}, "Expert"},
+    {kMaster, Control::Gmaster1, 11, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}, "Master"},
+    {kGrandMaster, Control::Orvan1, 11, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44},
+     "Grand Master   "},
 };
 
 // The row of a level number, or nullptr when no level has that number.

@@ -1,5 +1,7 @@
 #include "game/rules.h"
 
+#include <utility>
+
 namespace orvan {
 
 void ResetBoard(GameState& g, bool swapped) {
@@ -17,6 +19,16 @@ void SetCentreDiscs(GameState& g, bool computerOnMainDiagonal) {
     const int32_t onMainDiagonal = computerOnMainDiagonal ? kComputer : kPlayer;
     g.board[44] = g.board[55] = onMainDiagonal;
     g.board[45] = g.board[54] = Opponent(onMainDiagonal);
+}
+
+void SwapDiscOwners(GameState& g) {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            int32_t& cell = g.board[CellOf(column, row)];
+            if (cell == kComputer || cell == kPlayer) cell = Opponent(cell);
+        }
+    }
+    std::swap(g.computerDiscs, g.playerDiscs);
 }
 
 void PlayMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {

@@ -45,6 +45,10 @@ inline void PlayProbedMove(GameState& g, int32_t side) {
     PlayMove(g, g.probeSquare, &g.flipList[1], g.flipCount - 1, side);
 }
 
+// Hands every disc on the board to the other side and swaps the two counts:
+// the position stays, the owners change.
+void SwapDiscOwners(GameState& g);
+
 // Gives the four centre squares the start position with the computer on the
 // main diagonal (d4, e5) or, when `computerOnMainDiagonal` is false, on the other.
 void SetCentreDiscs(GameState& g, bool computerOnMainDiagonal);

@@ -1,0 +1,387 @@
+#include "cli/gtp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "game/history.h"
+#include "game/rules.h"
+
+#ifndef ORVAN_VERSION
+#define ORVAN_VERSION "unknown"
+#endif
+
+namespace orvan {
+
+namespace {
+
+constexpr std::string_view kCommands[] = {
+    "protocol_version", "name",        "version",   "known_command", "list_commands", "quit",
+    "boardsize",        "clear_board", "komi",      "set_game",      "list_games",    "play",
+    "genmove",          "undo",        "showboard", "final_score",   "time_settings", "time_left",
+    "orvan-level",
+};
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool IsKnown(std::string_view command) {
+    return std::find(std::begin(kCommands), std::end(kCommands), Lower(command)) !=
+           std::end(kCommands);
+}
+
+template <typename T>
+bool ParseNumber(std::string_view text, T* value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool IsReal(std::string_view text) {
+    if (text.empty()) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+}
+
+bool ParseColour(std::string_view text, GtpColour* colour) {
+    const std::string word = Lower(text);
+    if (word == "b" || word == "black")
+        *colour = GtpColour::Black;
+    else if (word == "w" || word == "white")
+        *colour = GtpColour::White;
+    else
+        return false;
+    return true;
+}
+
+constexpr GtpColour Other(GtpColour colour) {
+    return colour == GtpColour::Black ? GtpColour::White : GtpColour::Black;
+}
+
+std::string_view ColourName(GtpColour colour) {
+    return colour == GtpColour::Black ? "black" : "white";
+}
+
+// Column letter first, row 1 on top: "d4" is column 4, row 4, cell 44.
+int ParseVertex(std::string_view text) {
+    if (text.size() != 2) return 0;
+    const int column = std::tolower(static_cast<unsigned char>(text[0])) - 'a' + 1;
+    const int row = text[1] - '0';
+    if (column < 1 || column > 8 || row < 1 || row > 8) return 0;
+    return CellOf(column, row);
+}
+
+std::string VertexText(int square) {
+    return {static_cast<char>('A' + square / 10 - 1), static_cast<char>('0' + square % 10)};
+}
+
+// Blanks, case and underscores do not matter in a level's name.
+std::string LevelKey(std::string_view text) {
+    std::string key;
+    for (char c : Lower(text))
+        if (c != ' ' && c != '_' && c != '\t') key += c;
+    return key;
+}
+
+std::string LevelText(const Level& level) {
+    std::string_view caption = level.caption;
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    return std::to_string(level.number) + " " + std::string(caption);
+}
+
+}  // namespace
+
+const Level* ParseGtpLevel(std::string_view text) {
+    const std::string key = LevelKey(text);
+    int32_t number = 0;
+    if (ParseNumber(std::string_view(key), &number)) return FindLevel(number);
+    for (const Level& level : kLevels)
+        if (!key.empty() && LevelKey(level.caption) == key) return &level;
+    return nullptr;
+}
+
+GtpSession::GtpSession(int32_t level)
+    : settings_(level), game_(std::make_unique<Game>(screen_, settings_)) {
+    game_->StartUp();
+}
+
+std::string GtpSession::Execute(std::string_view line) {
+    // Control characters go, tabs become blanks, a '#' starts a comment.
+    std::string clean;
+    for (char c : line) {
+        if (c == '#') break;
+        if (c == '\t') c = ' ';
+        if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+        clean += c;
+    }
+    std::vector<std::string_view> words;
+    const std::string_view text = clean;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = text.find_first_not_of(' ', i);
+        if (start == std::string_view::npos) break;
+        const size_t stop = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, stop - start));
+        i = stop;
+    }
+    if (words.empty()) return "";
+
+    std::string id;
+    if (std::all_of(words[0].begin(), words[0].end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        id = words[0];
+        words.erase(words.begin());
+    }
+    Reply reply{false, "missing command"};
+    if (!words.empty()) {
+        const std::string command = Lower(words[0]);
+        words.erase(words.begin());
+        reply = Dispatch(command, words);
+    }
+    // The blank after the status and id stays even when the answer is empty.
+    return (reply.ok ? "=" : "?") + id + " " + reply.text + "\n\n";
+}
+
+GtpSession::Reply GtpSession::Dispatch(std::string_view command,
+                                       const std::vector<std::string_view>& args) {
+    const Reply syntax{false, "syntax error"};
+    if (command == "protocol_version") return {true, "2"};
+    if (command == "name") return {true, "Orvan"};
+    if (command == "version") return {true, ORVAN_VERSION};
+    if (command == "known_command") {
+        if (args.size() != 1) return syntax;
+        return {true, IsKnown(args[0]) ? "true" : "false"};
+    }
+    if (command == "list_commands") {
+        std::string list;
+        for (std::string_view name : kCommands) {
+            if (!list.empty()) list += '\n';
+            list += name;
+        }
+        return {true, list};
+    }
+    if (command == "quit") {
+        quit_ = true;
+        return {true, ""};
+    }
+    if (command == "boardsize") {
+        int size = 0;
+        if (args.size() != 1 || !ParseNumber(args[0], &size)) return syntax;
+        return size == 8 ? Reply{true, ""} : Reply{false, "unacceptable size"};
+    }
+    if (command == "clear_board") {
+        ClearBoard();
+        return {true, ""};
+    }
+    if (command == "komi") return args.size() == 1 && IsReal(args[0]) ? Reply{true, ""} : syntax;
+    if (command == "set_game") {
+        if (args.size() != 1) return syntax;
+        return Lower(args[0]) == "othello" ? Reply{true, ""} : Reply{false, "unsupported game"};
+    }
+    if (command == "list_games") return {true, "Othello"};
+    if (command == "play") return Play(args);
+    if (command == "genmove") return GenMove(args);
+    if (command == "undo") return Undo();
+    if (command == "showboard") return ShowBoard();
+    if (command == "final_score") return FinalScore();
+    if (command == "time_settings") {
+        int value = 0;
+        const bool ok = args.size() == 3 && std::all_of(args.begin(), args.end(), [&](auto a) {
+                            return ParseNumber(a, &value);
+                        });
+        return ok ? Reply{true, ""} : syntax;
+    }
+    if (command == "time_left") {
+        GtpColour colour;
+        int value = 0;
+        const bool ok = args.size() == 3 && ParseColour(args[0], &colour) &&
+                        ParseNumber(args[1], &value) && ParseNumber(args[2], &value);
+        return ok ? Reply{true, ""} : syntax;
+    }
+    if (command == "orvan-level") return LevelCommand(args);
+    return {false, "unknown command"};
+}
+
+// ---- Sides and turns --------------------------------------------------------
+
+GtpColour GtpSession::ComputerColour() const {
+    return game_->state().computerImage == kImageBlack ? GtpColour::Black : GtpColour::White;
+}
+
+int32_t GtpSession::SideOf(GtpColour colour) const {
+    return colour == ComputerColour() ? kComputer : kPlayer;
+}
+
+bool GtpSession::HasLegalMove(GtpColour colour) {
+    int32_t squares[64];
+    return CollectLegalSquares(game_->state(), SideOf(colour), squares) > 0;
+}
+
+bool GtpSession::IsLegal(GtpColour colour, int square) {
+    int32_t squares[64];
+    const int count = CollectLegalSquares(game_->state(), SideOf(colour), squares);
+    return std::find(squares, squares + count, square) != squares + count;
+}
+
+bool GtpSession::GameOver() {
+    return !HasLegalMove(GtpColour::Black) && !HasLegalMove(GtpColour::White);
+}
+
+// A pass of the player's colour changes nothing until the computer's turn,
+// which the PASS button starts. The computer's own pass is its turn finding
+// no move, so that turn runs: it leaves the pass flags as the window has them.
+void GtpSession::Pass(GtpColour colour) {
+    if (colour == ComputerColour() && !GameOver()) game_->ComputerMove();
+    toMove_ = Other(colour);
+}
+
+// Switch colors at any move: every disc changes owner and every colour keeps
+// its squares. The recorded positions keep their owners; the protocol's undo
+// goes back through whole saved states, never through them.
+void GtpSession::SwitchSides() {
+    GameState& g = game_->state();
+    SwapDiscOwners(g);
+    std::swap(g.computerImage, g.playerImage);
+    g.computerPassed = 0;
+    CheckPlayerMustPass(g);
+    PlayerToMoveFlag(g, g.moveNumber) = g.playerMustPass == 1 ? 0 : 1;
+    game_->DrawBoard();
+}
+
+void GtpSession::RunComputerTurn() {
+    if (game_->state().playerMustPass == 1)
+        game_->passmove();
+    else
+        game_->ComputerMove();
+}
+
+void GtpSession::SaveUndoStep() { undo_.push_back({game_->state(), toMove_}); }
+
+void GtpSession::ClearBoard() {
+    game_->newgame();
+    toMove_ = GtpColour::Black;
+    undo_.clear();
+}
+
+// ---- Moves ------------------------------------------------------------------
+
+GtpSession::Reply GtpSession::Play(const std::vector<std::string_view>& args) {
+    GtpColour colour;
+    if (args.size() != 2 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
+    const bool pass = Lower(args[1]) == "pass";
+    const int square = pass ? 0 : ParseVertex(args[1]);
+    if (!pass && square == 0) return {false, "invalid vertex"};
+
+    // A side that cannot move passes without being told, so the other may move
+    // twice; out of turn otherwise, and a pass with a move at hand, is illegal.
+    const bool implicitPass = colour != toMove_;
+    if (implicitPass && HasLegalMove(toMove_)) return {false, "illegal move"};
+    if (pass ? HasLegalMove(colour) : !IsLegal(colour, square)) return {false, "illegal move"};
+
+    SaveUndoStep();
+    if (implicitPass) Pass(toMove_);
+    if (pass) {
+        Pass(colour);
+        return {true, ""};
+    }
+    if (colour == ComputerColour()) SwitchSides();
+    GameState& g = game_->state();
+    g.clickColumn = square / 10;
+    g.clickRow = square % 10;
+    game_->PlayerMove();
+    toMove_ = Other(colour);
+    return {true, ""};
+}
+
+GtpSession::Reply GtpSession::GenMove(const std::vector<std::string_view>& args) {
+    GtpColour colour;
+    if (args.size() != 1 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
+    const bool implicitPass = colour != toMove_;
+    if (implicitPass && HasLegalMove(toMove_))
+        return {false, "not " + std::string(ColourName(colour)) + "'s turn"};
+
+    SaveUndoStep();
+    if (implicitPass) Pass(toMove_);
+    toMove_ = Other(colour);
+    if (GameOver()) return {true, "pass"};
+
+    GameState& g = game_->state();
+    const int32_t before = g.moveNumber;
+    if (colour == ComputerColour()) {
+        RunComputerTurn();
+    } else if (g.moveNumber == 0) {
+        game_->chmove();
+    } else {
+        SwitchSides();
+        RunComputerTurn();
+    }
+    return {true, g.moveNumber != before ? VertexText(g.bestSquare) : "pass"};
+}
+
+GtpSession::Reply GtpSession::Undo() {
+    if (undo_.empty()) return {false, "cannot undo"};
+    // The level in force stays: undo takes back moves, not settings.
+    GameState& g = game_->state();
+    const int32_t levelNumber = g.levelNumber;
+    int32_t limits[kLevelLimitCount + 1];
+    std::copy(std::begin(g.levelLimits), std::end(g.levelLimits), limits);
+    g = undo_.back().state;
+    toMove_ = undo_.back().toMove;
+    undo_.pop_back();
+    g.levelNumber = levelNumber;
+    std::copy(std::begin(limits), std::end(limits), g.levelLimits);
+    game_->DrawBoard();
+    return {true, ""};
+}
+
+// ---- Board, score, level ----------------------------------------------------
+
+GtpSession::Reply GtpSession::ShowBoard() const {
+    const GameState& g = game_->state();
+    const char computer = ComputerColour() == GtpColour::Black ? 'X' : 'O';
+    const char player = computer == 'X' ? 'O' : 'X';
+    std::string text = std::string(ColourName(toMove_)) + " to move\n   A B C D E F G H";
+    for (int row = 1; row <= 8; ++row) {
+        text += "\n " + std::to_string(row);
+        for (int column = 1; column <= 8; ++column) {
+            const int32_t code = g.board[CellOf(column, row)];
+            text += ' ';
+            text += code == kComputer ? computer : code == kPlayer ? player : '.';
+        }
+    }
+    return {true, text};
+}
+
+// At the end the empty squares count for the winner, as in tournament
+// scoring; before it the answer is the disc difference on the board.
+GtpSession::Reply GtpSession::FinalScore() {
+    const GameState& g = game_->state();
+    const bool computerBlack = ComputerColour() == GtpColour::Black;
+    const int black = computerBlack ? g.computerDiscs : g.playerDiscs;
+    const int white = computerBlack ? g.playerDiscs : g.computerDiscs;
+    const int empty = GameOver() ? 64 - black - white : 0;
+    if (black == white) return {true, "0"};
+    const int margin = std::abs(black - white) + empty;
+    return {true, (black > white ? "B+" : "W+") + std::to_string(margin)};
+}
+
+GtpSession::Reply GtpSession::LevelCommand(const std::vector<std::string_view>& args) {
+    if (args.empty()) {
+        const Level* level = FindLevel(game_->state().levelNumber);
+        return {true,
+                level != nullptr ? LevelText(*level) : std::to_string(game_->state().levelNumber)};
+    }
+    std::string name;
+    for (std::string_view word : args) name += std::string(word) + " ";
+    const Level* level = ParseGtpLevel(name);
+    if (level == nullptr) return {false, "unknown level"};
+    game_->ChooseLevel(level->number);
+    return {true, ""};
+}
+
+}  // namespace orvan

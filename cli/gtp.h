@@ -1,0 +1,81 @@
+// The Go Text Protocol, version 2, in its Othello dialect: game front ends and
+// referees drive Orvan's computer with it. One session is one Game, played
+// through the window's own commands; the session adds only what the protocol
+// knows and the window does not: whose turn it is and the undo steps.
+//
+// Sides: the computer holds one colour and the player the other, as in the
+// window (the computer starts with white). `genmove` for the colour the
+// computer does not hold, and `play` for the colour it does hold, first switch
+// sides, so the computer always plays the colour it was last asked to move.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/game.h"
+#include "commands/levels.h"
+#include "commands/settings.h"
+
+namespace orvan {
+
+enum class GtpColour { Black, White };
+
+// A level by number (4..9) or by its menu name, case and blanks ignored
+// ("grandmaster", "Grand Master"); nullptr when it names no level.
+const Level* ParseGtpLevel(std::string_view text);
+
+class GtpSession {
+public:
+    explicit GtpSession(int32_t level = kDefaultLevel);
+    GtpSession(const GtpSession&) = delete;
+    GtpSession& operator=(const GtpSession&) = delete;
+
+    // The whole answer to one input line, blank line included, or "" for a
+    // line the protocol ignores (empty, or only a comment).
+    std::string Execute(std::string_view line);
+    bool quitRequested() const { return quit_; }
+
+    const GameState& state() const { return game_->state(); }
+
+private:
+    struct Reply {
+        bool ok;
+        std::string text;
+    };
+    // Everything undo needs to go back one move or pass exactly.
+    struct UndoStep {
+        GameState state;
+        GtpColour toMove;
+    };
+
+    Reply Dispatch(std::string_view command, const std::vector<std::string_view>& args);
+    Reply Play(const std::vector<std::string_view>& args);
+    Reply GenMove(const std::vector<std::string_view>& args);
+    Reply Undo();
+    Reply LevelCommand(const std::vector<std::string_view>& args);
+    Reply ShowBoard() const;
+    Reply FinalScore();
+    void ClearBoard();
+
+    GtpColour ComputerColour() const;
+    int32_t SideOf(GtpColour colour) const;
+    bool HasLegalMove(GtpColour colour);
+    bool IsLegal(GtpColour colour, int square);
+    bool GameOver();
+    void Pass(GtpColour colour);
+    void SwitchSides();
+    void RunComputerTurn();
+    void SaveUndoStep();
+
+    NullScreen screen_;
+    MemorySettings settings_;
+    std::unique_ptr<Game> game_;
+    GtpColour toMove_ = GtpColour::Black;
+    std::vector<UndoStep> undo_;
+    bool quit_ = false;
+};
+
+}  // namespace orvan
