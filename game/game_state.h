@@ -61,6 +61,11 @@ struct GameState {
     int32_t savedComputerDiscs[kHistorySlots];
     int32_t savedPlayerDiscs[kHistorySlots];
     int32_t historyLength;
+    // The square of the move that led to each slot's position (0: a set-up
+    // position), so the line of play can be written out; `lastMove` carries the
+    // square from the move to its recording.
+    int32_t slotMove[kHistorySlots];
+    int32_t lastMove;
 
     // Evaluation.
     int32_t squareWeight[kCellCount];
