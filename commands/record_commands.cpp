@@ -225,6 +225,15 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns) 
                        SquareTop(turn.square % 10) + kSquarePixels / 2);
         }
     }
+    // Play shows PASS even when the computer cannot move either; the game is
+    // over, so the pass is made and the result shows.
+    if (g_.playerMustPass == 1 && g_.setupMode == 0) {
+        int32_t squares[64];
+        if (CollectLegalSquares(g_, kComputer, squares) == 0) {
+            recordedReply_ = kPass;
+            passmove();
+        }
+    }
     recordedReply_.reset();
 }
 
