@@ -78,10 +78,10 @@ GameRecord Game::CurrentRecord() const {
     int32_t startBoard[kCellCount];
     const int end = HistorySlot(g.historyLength);
     int start = end;
-    bool newGameStart = g.historyLength == 0;
+    bool newGameStart = g.historyLength == 0 && g.slotMove[0] == 0;
     if (newGameStart) ResetBoard(*scratch, invertTicked_);
     std::copy(std::begin(scratch->board), std::end(scratch->board), startBoard);
-    while (g.historyLength == end && start >= 1 && g.slotMove[start] != 0) {
+    while (g.historyLength == end && start >= 1 && g.slotMove[start] > 0) {
         if (start == 1) {
             for (const bool swapped : {false, true}) {
                 ResetBoard(*scratch, swapped);
