@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(canvas_);
     CreateControls();
     CreateMenu();
+    CreateRecordMenu();
     ApplyStartStates();
 
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
