@@ -1,7 +1,8 @@
 // orvan-engine: the game library from the command line.
 //   perft D                       leaf count of the game tree D plies deep
 //   analyze                       search the position lines read from stdin
-//   play level=L seed=S [switch]  one whole headless game, event by event
+//   play level=L seed=S [switch] [record]  one whole headless game, event by
+//                                 event; with `record`, then as GGF and transcript
 //   bench [fast]                  whole games at every level, with timings, then
 //                                 the same games with the straightforward search
 #include <sys/resource.h>
@@ -26,7 +27,7 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]";
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record] | bench [fast]";
 
 int Usage() {
     std::fprintf(stderr, "%s\n", kUsage);
@@ -69,10 +70,13 @@ int RunPlay(int argc, char** argv) {
     PlayOptions options;
     bool haveLevel = false;
     bool haveSeed = false;
+    bool printRecord = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "switch") {
             options.switchColors = true;
+        } else if (arg == "record") {
+            printRecord = true;
         } else if (arg.substr(0, 6) == "level=") {
             haveLevel = ParseNumber(arg.substr(6), &options.level) && FindLevel(options.level);
             if (!haveLevel) return Usage();
@@ -86,6 +90,7 @@ int RunPlay(int argc, char** argv) {
     if (!haveLevel || !haveSeed) return Usage();
     const PlayedGame game = PlayGame(options);
     for (const std::string& line : game.lines) std::cout << line << '\n';
+    if (printRecord) std::cout << game.record << '\n' << game.transcript << '\n';
     return 0;
 }
 
