@@ -65,8 +65,8 @@ public:
     // Game records. The current line of play runs from its start (New game or a
     // confirmed set-up) to the last recorded move, whatever position is shown.
     GameRecord CurrentRecord() const;
-    // The line as a transcript when `preferTranscript` and it starts from the
-    // standard position, else as GGF dated `date`.
+    // The line as a transcript when `preferTranscript` and it has moves from
+    // the standard position, else as GGF dated `date`.
     std::string RecordText(bool preferTranscript, std::string_view date) const;
     // A legal record becomes the game, played through the game's own routines.
     // Otherwise returns the reason, and nothing has changed.

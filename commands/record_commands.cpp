@@ -159,7 +159,9 @@ GameRecord Game::CurrentRecord() const {
 
 std::string Game::RecordText(bool preferTranscript, std::string_view date) const {
     const GameRecord record = CurrentRecord();
-    if (preferTranscript && HasStandardStart(record)) return WriteTranscript(record);
+    // An empty transcript would read as no game at all.
+    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
+        return WriteTranscript(record);
     const std::string computer = "Orvan " + std::string(LevelName(g_.levelNumber));
     const bool personBlack = g_.playerImage == kImageBlack;
     GgfHeader header{std::string(date), personBlack ? std::string(kPersonName) : computer,

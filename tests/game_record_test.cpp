@@ -202,9 +202,13 @@ TEST_F(PlayedGame, PositionsEndWithTheRightSideToMove) {
     game->Fun11Click();
     // Black (the person) to move: the state after a computer move.
     ASSERT_EQ(game->OpenRecord(StandardStartBoard().substr(0, 60) + "---- X"), std::nullopt);
-    // The standard start with black to move is New game itself.
+    // The standard start with black to move is New game itself. Without moves
+    // it is written as GGF: an empty transcript would read as no game.
     EXPECT_EQ(g().historyLength, 0);
     EXPECT_EQ(screen.CellsShowing(kImageDot).size(), 4u);
+    const std::string fresh = game->RecordText(true, "d");
+    EXPECT_EQ(fresh.substr(0, 2), "(;");
+    EXPECT_EQ(std::get<GameRecord>(ReadRecord(fresh)).startBoard, StandardStartBoard());
 
     const std::string board = std::string(16, '-') + "--XO----" + "--OX----" + std::string(32, '-');
     ASSERT_EQ(game->OpenRecord(board + "X"), std::nullopt);
