@@ -77,6 +77,8 @@ PlayedGame PlayGame(const PlayOptions& options) {
     if (out.finished)
         out.lines.push_back("result " + std::to_string(g.computerDiscs) + " " +
                             std::to_string(g.playerDiscs));
+    out.record = game->RecordText(false, "-");
+    out.transcript = game->RecordText(true, "-");
     out.computerDiscs = g.computerDiscs;
     out.playerDiscs = g.playerDiscs;
     for (int cell = 0; cell < kCellCount; ++cell)

@@ -34,6 +34,8 @@ struct PlayedGame {
     int32_t playerDiscs = 0;
     int32_t discsOnBoard = 0;
     bool finished = false;
+    std::string record;      // the game as GGF (dated "-": the tool's output stays repeatable)
+    std::string transcript;  // and as a transcript, when it started from the standard position
 };
 
 PlayedGame PlayGame(const PlayOptions& options);

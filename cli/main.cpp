@@ -1,7 +1,8 @@
 // orvan-engine: the game library from the command line.
 //   perft D                       leaf count of the game tree D plies deep
 //   analyze                       search the position lines read from stdin
-//   play level=L seed=S [switch]  one whole headless game, event by event
+//   play level=L seed=S [switch] [record]  one whole headless game, event by
+//                                 event; with `record`, then as GGF and transcript
 //   bench [fast]                  whole games at every level, with timings, and
 //                                 Fun1's slowest turn after each way of starting
 //                                 it, then the same games with the straightforward
@@ -35,7 +36,8 @@ namespace {
 using namespace orvan;
 
 constexpr const char* kUsage =
-    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] | bench [fast]\n"
+    "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
+    "       orvan-engine bench [fast]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
     "       orvan-engine help [COMMAND] | --help | --version\n";
 
@@ -59,12 +61,13 @@ constexpr CommandHelp kCommandHelp[] = {
      "    BEST SCORE HINTCOLUMN HINTROW NODES, or 'error REASON'. Empty lines and\n"
      "    lines starting with '#' are skipped.\n"},
     {"play",
-     "play level=L seed=S [switch]\n"
+     "play level=L seed=S [switch] [record]\n"
      "    Plays one whole game at level L (4 to 9): the player's moves are chosen at\n"
      "    random from seed S, the computer answers as in the window; 'switch' lets\n"
      "    the computer open. Prints one event per line: 'player SQUARE',\n"
      "    'player pass', 'computer MOVE BEST SCORE HINTCOLUMN HINTROW' and at the\n"
-     "    end 'result COMPUTERDISCS PLAYERDISCS'.\n"},
+     "    end 'result COMPUTERDISCS PLAYERDISCS'. With 'record', the game follows\n"
+     "    as GGF and as a transcript.\n"},
     {"bench",
      "bench [fast]\n"
      "    Plays the same games at every level and prints timings and peak memory,\n"
@@ -147,10 +150,13 @@ int RunPlay(int argc, char** argv) {
     PlayOptions options;
     bool haveLevel = false;
     bool haveSeed = false;
+    bool printRecord = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "switch") {
             options.switchColors = true;
+        } else if (arg == "record") {
+            printRecord = true;
         } else if (arg.substr(0, 6) == "level=") {
             haveLevel = ParseNumber(arg.substr(6), &options.level) && FindLevel(options.level);
             if (!haveLevel) return Usage();
@@ -164,6 +170,7 @@ int RunPlay(int argc, char** argv) {
     if (!haveLevel || !haveSeed) return Usage();
     const PlayedGame game = PlayGame(options);
     for (const std::string& line : game.lines) std::cout << line << '\n';
+    if (printRecord) std::cout << game.record << '\n' << game.transcript << '\n';
     return 0;
 }
 

@@ -31,7 +31,9 @@ void Game::ComputerMove() {
         screen_.SetEnabled(Control::Invertdiscs1, false);
         screen_.SetEnabled(Control::Change_side, false);
     }
-    lastTurn_ = PlayComputerTurn(g_, screen_);
+    const int32_t recorded = recordedReply_.value_or(kSearchMove);
+    recordedReply_.reset();
+    lastTurn_ = PlayComputerTurn(g_, screen_, recorded);
     switch (lastTurn_) {
         case TurnOutcome::None:
         case TurnOutcome::GameOverAtStart:

@@ -3,6 +3,11 @@
 // its events and commands to the handlers below, and implements Screen.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "commands/game_record.h"
 #include "commands/screen.h"
 #include "commands/settings.h"
 #include "engine/computer_turn.h"
@@ -57,6 +62,16 @@ public:
     void whiteClick();
     void blackClick();
 
+    // Game records. The current line of play runs from its start (New game or a
+    // confirmed set-up) to the last recorded move, whatever position is shown.
+    GameRecord CurrentRecord() const;
+    // The line as a transcript when `preferTranscript` and it has moves from
+    // the standard position, else as GGF dated `date`.
+    std::string RecordText(bool preferTranscript, std::string_view date) const;
+    // A legal record becomes the game, played through the game's own routines.
+    // Otherwise returns the reason, and nothing has changed.
+    std::optional<std::string> OpenRecord(std::string_view text);
+
     // Routines the handlers share.
     void PlayerMove();
     void ComputerMove();
@@ -75,12 +90,17 @@ private:
     void EditSquare();
     void LeaveSetupForComputer(int32_t computerImage);
     void DrawCell(int column, int row);
+    void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns);
+    void SetUpRecordStart(const GameRecord& record);
 
     GameState g_{};
     Screen& screen_;
     SettingsStore& settings_;
     TurnOutcome lastTurn_ = TurnOutcome::None;
     bool invertTicked_ = false;  // the tick of "Invert discs"
+    // While a record is opened: the computer's recorded square for its next
+    // turn, played in place of the search.
+    std::optional<int32_t> recordedReply_;
 };
 
 }  // namespace orvan

@@ -52,6 +52,7 @@ void Game::SetUpStartPosition(bool inverted) {
     g_.computerImage = kImageWhite;
     g_.playerImage = kImageBlack;
     g_.historyLength = 0;
+    g_.slotMove[0] = 0;  // slot 0 holds nothing of this game
     ClearPlayingWeights(g_);
     ResetBoard(g_, inverted);
     SetInitialWeights(g_);

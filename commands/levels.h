@@ -41,6 +41,9 @@ inline constexpr Level kLevels[6] = {
 // The row of a level number, or nullptr when no level has that number.
 const Level* FindLevel(int32_t number);
 
+// The level's name as the Level menu shows it, without the menu's padding.
+std::string_view LevelName(int32_t number);
+
 // Sets the limits of the level (Fun1: L1 only) and `levelNumber`.
 void SetLevelLimits(GameState& g, const Level& level);
 

@@ -1,5 +1,7 @@
 #include "engine/computer_turn.h"
 
+#include <algorithm>
+
 #include "engine/evaluation.h"
 #include "engine/move_lists.h"
 #include "engine/ply_rules.h"
@@ -11,7 +13,7 @@ namespace orvan {
 
 void SetEvalMode(GameState& g) { g.evalMode = EvalPhaseAt(g.moveNumber); }
 
-void ThinkComputerMove(GameState& g, SearchProgress& progress) {
+void ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedSquare) {
     ApplyEndgameWeights(g);
     BuildEmptyList(g);
     g.rootBest = kRootStart;
@@ -20,7 +22,19 @@ void ThinkComputerMove(GameState& g, SearchProgress& progress) {
     g.thinkProgress = 0;
     g.bestSquare = 0;
     g.bestFlipCount = 0;
-    RunChosenSearch(g, progress);
+    if (recordedSquare == kSearchMove) {
+        RunChosenSearch(g, progress);
+        return;
+    }
+    g.hintColumn = 0;
+    g.hintRow = 0;
+    if (recordedSquare == 0) return;
+    g.probeSquare = recordedSquare;
+    ProbeComputerMove(g);
+    if (g.flipCount == 1) return;  // not a move: the turn passes
+    g.bestSquare = recordedSquare;
+    g.bestFlipCount = g.flipCount - 1;
+    std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
 }
 
 namespace {
@@ -29,12 +43,12 @@ bool BoardDecided(const GameState& g) {
 }
 }  // namespace
 
-TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress) {
+TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress, int32_t recordedSquare) {
     SetEvalMode(g);
     if ((g.playerMustPass == 1 && g.computerPassed == 1) || BoardDecided(g))
         return TurnOutcome::GameOverAtStart;
 
-    ThinkComputerMove(g, progress);
+    ThinkComputerMove(g, progress, recordedSquare);
     progress.SetProgress(0);
 
     if (g.bestSquare == 0 && g.playerMustPass == 1) return TurnOutcome::GameOver;

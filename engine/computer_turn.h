@@ -20,13 +20,20 @@ enum class TurnOutcome {
 // Phase of the reply scores for the current move number.
 void SetEvalMode(GameState& g);
 
+// In place of a search: the square a game record says the computer played
+// (0 for its pass). kSearchMove asks for the search.
+inline constexpr int32_t kSearchMove = -1;
+
 // Prepares the weights and the empty-square list, then searches; the chosen
-// move is left in `bestSquare` (0 for a pass) and `bestFlips`.
-void ThinkComputerMove(GameState& g, SearchProgress& progress);
+// move is left in `bestSquare` (0 for a pass) and `bestFlips`. With a recorded
+// square the search is skipped and that square is the choice, with no hint.
+void ThinkComputerMove(GameState& g, SearchProgress& progress,
+                       int32_t recordedSquare = kSearchMove);
 
 // The whole turn: thinks, then plays the move and records the position, or
 // passes; sets `playerMustPass`, `computerPassed` and the player-to-move flag
 // of the new position. Leaves the thinking bar at 0 after a search.
-TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress);
+TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress,
+                             int32_t recordedSquare = kSearchMove);
 
 }  // namespace orvan

@@ -23,6 +23,8 @@ inline constexpr int kOrderedPlies = 6;   // plies 1..6 walk a sorted candidate 
 inline constexpr int kMaxPly = 16;
 inline constexpr int kLevelLimitCount = 11;
 
+inline constexpr int32_t kSetUpPosition = -1;  // a slot recorded without a move
+
 inline constexpr int32_t kNoScore = -200;  // a maximum nothing has set yet
 inline constexpr int32_t kRootStart = -2000;
 
@@ -61,6 +63,11 @@ struct GameState {
     int32_t savedComputerDiscs[kHistorySlots];
     int32_t savedPlayerDiscs[kHistorySlots];
     int32_t historyLength;
+    // The square of the move that led to each slot's position, or
+    // kSetUpPosition, so the line of play can be written out; 0 where nothing
+    // was recorded. `lastMove` carries the square from the move to its recording.
+    int32_t slotMove[kHistorySlots];
+    int32_t lastMove;
 
     // Evaluation.
     int32_t squareWeight[kCellCount];

@@ -11,6 +11,8 @@ void RecordPosition(GameState& g) {
     const int slot = HistorySlot(n);
     g.savedComputerDiscs[slot] = g.computerDiscs;
     g.savedPlayerDiscs[slot] = g.playerDiscs;
+    g.slotMove[slot] = g.lastMove != 0 ? g.lastMove : kSetUpPosition;
+    g.lastMove = 0;
     std::copy(std::begin(g.board), std::end(g.board), g.savedBoard[slot]);
     std::copy(std::begin(g.squareWeight), std::end(g.squareWeight), g.savedWeights[slot]);
 }

@@ -19,7 +19,8 @@ inline uint8_t& PlayerToMoveFlag(GameState& g, int32_t moveNumber) {
     return g.playerToMove[HistorySlot(moveNumber)];
 }
 
-// Advances `moveNumber` and stores the position under it.
+// Advances `moveNumber` and stores the position under it, with the square of
+// the move that led there (kSetUpPosition when none did: a confirmed set-up).
 void RecordPosition(GameState& g);
 
 // Copies slot `moveNumber` into the live board, weights and counts.

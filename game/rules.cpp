@@ -33,6 +33,7 @@ void SwapDiscOwners(GameState& g) {
 
 void PlayMove(GameState& g, int square, const int32_t* flips, int count, int32_t side) {
     ApplyMove(g, square, flips, count, side);
+    g.lastMove = square;
     int32_t& own = side == kComputer ? g.computerDiscs : g.playerDiscs;
     int32_t& other = side == kComputer ? g.playerDiscs : g.computerDiscs;
     own += count + 1;

@@ -37,7 +37,8 @@ inline void UndoMove(GameState& g, int square, const int32_t* flips, int count, 
     g.board[square] = kEmpty;
 }
 
-// A move played in the game: ApplyMove and the two disc counts.
+// A move played in the game: ApplyMove, the two disc counts, and the square
+// noted for the recording that follows.
 void PlayMove(GameState& g, int square, const int32_t* flips, int count, int32_t side);
 
 // Plays the move the last probe found for `side` at `probeSquare`.

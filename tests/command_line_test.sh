@@ -46,7 +46,7 @@ for help in --help -h help; do
     expect 0 "$usage" - -- "$engine" $help
     expect 0 '^  bench \[fast\]' - -- "$engine" $help
 done
-expect 0 '^usage: orvan-engine play level=L seed=S \[switch\]$' - -- "$engine" help play
+expect 0 '^usage: orvan-engine play level=L seed=S \[switch\] \[record\]$' - -- "$engine" help play
 expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze
 for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version 1" \
              "--help perft" "perft" "perft x" "perft 21" "play level=3 seed=1" "bench slow"; do

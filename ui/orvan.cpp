@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(canvas_);
     CreateControls();
     CreateMenu();
+    CreateRecordMenu();
     SetToolTips();
     ApplyStartStates();
 

@@ -93,9 +93,23 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
+    // Game records (game_records.cpp): the Game menu's last four items.
+    QAction* N3;
+    QAction* OpenGame1;
+    QAction* SaveGame1;
+    QAction* CopyGame1;
+    QAction* PasteGame1;
+    // Opens a .ggf or .txt file, or writes the game to one (a transcript when
+    // the name ends in .txt and the game started from the standard position);
+    // a failure is shown in a message box and returns false.
+    bool OpenGameFile(const QString& path);
+    bool SaveGameFile(const QString& path);
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     using Handler = void (orvan::Game::*)();
@@ -110,6 +124,9 @@ private:
     QAction* AddCommand(QMenu* menu, const QString& caption, Handler handler,
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
+    void CreateRecordMenu();
+    void OpenRecordText(const std::string& text);
+    void ShowRecordError(const QString& message);
     void about();
     // The window's activation handler; runs once per activation.
     void Activated();

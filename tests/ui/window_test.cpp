@@ -225,6 +225,9 @@ private slots:
             {"Forward", QKeySequence(Qt::Key_Insert)}, {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},  {"Hint", QKeySequence("Ctrl+H")},
             {divider, QKeySequence()},                 {"Setup Board", QKeySequence()},
+            {divider, QKeySequence()},                 {"Open game...", QKeySequence("Ctrl+O")},
+            {"Save game...", QKeySequence()},          {"Copy game", QKeySequence("Ctrl+C")},
+            {"Paste game", QKeySequence("Ctrl+V")},
         };
         const QList<QAction*> gameItems = form_->Game->actions();
         QCOMPARE(gameItems.size(), game.size());

@@ -1,0 +1,271 @@
+// Game records: writing the current line of play, and opening a record by
+// replaying it through the game's own commands, so that the history, weights,
+// flags and controls are exactly what play would have left.
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "commands/board_geometry.h"
+#include "commands/game.h"
+#include "commands/levels.h"
+#include "game/board_text.h"
+#include "game/history.h"
+#include "game/rules.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr std::string_view kPersonName = "Player";
+
+BoardColours ColoursOf(const GameState& g) {
+    return {g.playerImage == kImageBlack ? kPlayer : kComputer};
+}
+
+Colour ColourOfCode(const GameState& g, int32_t code) {
+    return code == ColoursOf(g).blackCode ? Colour::Black : Colour::White;
+}
+
+int32_t CodeOfColour(const GameState& g, Colour c) {
+    const int32_t black = ColoursOf(g).blackCode;
+    return c == Colour::Black ? black : Opponent(black);
+}
+
+// Puts `cells` on the scratch board with an intact frame.
+void LoadBoard(GameState& scratch, const int32_t (&cells)[kCellCount]) {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        scratch.board[cell] = IsPlayingCell(cell) ? cells[cell] : kBorder;
+}
+
+bool SameSquares(const int32_t (&a)[kCellCount], const int32_t (&b)[kCellCount]) {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (IsPlayingCell(cell) && a[cell] != b[cell]) return false;
+    return true;
+}
+
+bool CanMove(GameState& scratch, int32_t code) {
+    int32_t squares[64];
+    return CollectLegalSquares(scratch, code, squares) > 0;
+}
+
+// Plays the move that led to slot n on the scratch board, which holds the
+// position before it; false when the slot does not follow from it (a board
+// edited by hand in between, or a slot of another line).
+bool PlayRecordedMove(GameState& scratch, const GameState& g, int n) {
+    const int32_t square = g.slotMove[n];
+    if (!IsPlayingCell(square) || scratch.board[square] != kEmpty) return false;
+    const int32_t mover = g.savedBoard[n][square];
+    if (mover != kComputer && mover != kPlayer) return false;
+    scratch.probeSquare = square;
+    ProbeMove(scratch, mover);
+    if (scratch.flipCount == 1) return false;
+    PlayProbedMove(scratch, mover);
+    return SameSquares(scratch.board, g.savedBoard[n]) &&
+           CountDiscs(scratch.board, kComputer) == g.savedComputerDiscs[n] &&
+           CountDiscs(scratch.board, kPlayer) == g.savedPlayerDiscs[n];
+}
+
+}  // namespace
+
+GameRecord Game::CurrentRecord() const {
+    const GameState& g = g_;
+    auto scratch = std::make_unique<GameState>();
+    const BoardColours colours = ColoursOf(g);
+
+    // The line's first position: walk back from the last recorded one while
+    // each slot follows from the one before by its move. Below slot 1 lies the
+    // unrecorded start of a New game, in either arrangement.
+    int32_t startBoard[kCellCount];
+    const int end = HistorySlot(g.historyLength);
+    int start = end;
+    bool newGameStart = g.historyLength == 0 && g.slotMove[0] == 0;
+    if (newGameStart) ResetBoard(*scratch, invertTicked_);
+    std::copy(std::begin(scratch->board), std::end(scratch->board), startBoard);
+    while (g.historyLength == end && start >= 1 && g.slotMove[start] > 0) {
+        if (start == 1) {
+            for (const bool swapped : {false, true}) {
+                ResetBoard(*scratch, swapped);
+                std::copy(std::begin(scratch->board), std::end(scratch->board), startBoard);
+                if (PlayRecordedMove(*scratch, g, 1)) {
+                    newGameStart = true;
+                    break;
+                }
+            }
+            if (newGameStart) {
+                start = 0;
+                break;
+            }
+        }
+        LoadBoard(*scratch, g.savedBoard[start - 1]);
+        if (!PlayRecordedMove(*scratch, g, start)) break;
+        --start;
+    }
+    if (!newGameStart) {
+        LoadBoard(*scratch, g.savedBoard[start]);
+        std::copy(std::begin(scratch->board), std::end(scratch->board), startBoard);
+    }
+
+    // Forward from the start, with the passes between. A side that moved while
+    // the other had a move means the line really begins there.
+    GameRecord record;
+    for (;;) {
+        LoadBoard(*scratch, startBoard);
+        record = GameRecord{BoardText(startBoard, colours), Colour::Black, {}, std::nullopt};
+        if (start < end) {
+            record.toMove = ColourOfCode(g, g.savedBoard[start + 1][g.slotMove[start + 1]]);
+        } else if (!newGameStart) {
+            // No move yet: the side that can move, or whose turn the game gave.
+            const bool computerCan = CanMove(*scratch, kComputer);
+            const bool playerCan = CanMove(*scratch, kPlayer);
+            const bool playerTurn = computerCan && playerCan ? g.playerToMove[start] == 1 : playerCan;
+            record.toMove = !computerCan && !playerCan ? Colour::Black
+                                                       : ColourOfCode(g, playerTurn ? kPlayer : kComputer);
+        }
+        Colour side = record.toMove;
+        int restart = -1;
+        for (int n = start + 1; n <= end && restart < 0; ++n) {
+            const int32_t square = g.slotMove[n];
+            const Colour mover = ColourOfCode(g, g.savedBoard[n][square]);
+            if (mover != side) {
+                if (CanMove(*scratch, CodeOfColour(g, side))) {
+                    restart = n - 1;
+                    break;
+                }
+                record.moves.push_back({kPass, side});
+            }
+            PlayRecordedMove(*scratch, g, n);
+            record.moves.push_back({square, mover});
+            side = Other(mover);
+        }
+        if (restart < 0) {
+            const bool sideCan = CanMove(*scratch, CodeOfColour(g, side));
+            const bool otherCan = CanMove(*scratch, CodeOfColour(g, Other(side)));
+            // The computer's pass happens at once; the person's waits for PASS.
+            if (!sideCan && otherCan && CodeOfColour(g, side) == kComputer)
+                record.moves.push_back({kPass, side});
+            if (!sideCan && !otherCan) {
+                const int32_t black = CountDiscs(scratch->board, colours.blackCode);
+                const int32_t white = CountDiscs(scratch->board, Opponent(colours.blackCode));
+                record.result = black - white;
+            }
+            return record;
+        }
+        start = restart;
+        newGameStart = false;
+        LoadBoard(*scratch, g.savedBoard[start]);
+        std::copy(std::begin(scratch->board), std::end(scratch->board), startBoard);
+    }
+}
+
+std::string Game::RecordText(bool preferTranscript, std::string_view date) const {
+    const GameRecord record = CurrentRecord();
+    // An empty transcript would read as no game at all.
+    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
+        return WriteTranscript(record);
+    const std::string computer = "Orvan " + std::string(LevelName(g_.levelNumber));
+    const bool personBlack = g_.playerImage == kImageBlack;
+    GgfHeader header{std::string(date), personBlack ? std::string(kPersonName) : computer,
+                     personBlack ? computer : std::string(kPersonName)};
+    return WriteGgf(record, header);
+}
+
+std::optional<std::string> Game::OpenRecord(std::string_view text) {
+    auto parsed = ReadRecord(text);
+    if (const auto* error = std::get_if<RecordError>(&parsed)) return error->message;
+    const GameRecord& record = std::get<GameRecord>(parsed);
+    auto checked = CheckRecord(record);
+    if (const auto* error = std::get_if<RecordError>(&checked)) return error->message;
+    PlayRecord(record, std::get<std::vector<Turn>>(checked));
+    return std::nullopt;
+}
+
+// The start as New game, Invert discs and Switch colors make it, or else as a
+// board set up by hand and confirmed; then every turn as play makes it: the
+// person's moves as clicks, their passes with PASS, and the computer's turns
+// with the recorded square in place of the search. When the record ends with
+// the computer to move, it searches, as after any move of the person.
+void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns) {
+    const Colour person = g_.playerImage == kImageBlack ? Colour::Black : Colour::White;
+    size_t next = 0;
+    auto recordComputerTurn = [&] {
+        recordedReply_ = next < turns.size() ? turns[next++].square : kSearchMove;
+    };
+
+    newgame();
+    const std::string invertedBoard = InvertedStartBoard();
+    const bool fromNewGame = record.toMove == Colour::Black &&
+                             (record.startBoard == StandardStartBoard() ||
+                              record.startBoard == invertedBoard);
+    if (fromNewGame) {
+        if (invertTicked_ != (record.startBoard == invertedBoard)) invert();
+        if (person == Colour::White) {
+            recordComputerTurn();
+            chmove();
+        }
+    } else {
+        SetUpRecordStart(record);
+        if (record.toMove != person) {
+            recordComputerTurn();
+        } else if (!turns.empty() && turns[0].square == kPass) {
+            ++next;  // the person cannot move: the computer starts
+            recordComputerTurn();
+        } else {
+            recordedReply_ = kPass;  // the person starts
+        }
+        if (person == Colour::Black)
+            whiteClick();
+        else
+            blackClick();
+    }
+    while (next < turns.size()) {
+        const Turn turn = turns[next++];
+        recordComputerTurn();
+        if (turn.square == kPass) {
+            passmove();
+        } else {
+            mouseclick(SquareLeft(turn.square / 10) + kSquarePixels / 2,
+                       SquareTop(turn.square % 10) + kSquarePixels / 2);
+        }
+    }
+    // Play shows PASS even when the computer cannot move either; the game is
+    // over, so the pass is made and the result shows. Once the result shows,
+    // PASS is gone and nothing is left to do.
+    if (lastTurn_ == TurnOutcome::MovedPlayerMustPass && g_.setupMode == 0) {
+        int32_t squares[64];
+        if (CollectLegalSquares(g_, kComputer, squares) == 0) {
+            recordedReply_ = kPass;
+            passmove();
+        }
+    }
+    recordedReply_.reset();
+}
+
+// Board setup with the brushes, from the start of a new game, where the
+// computer has white; the user's brush is kept.
+void Game::SetUpRecordStart(const GameRecord& record) {
+    const int32_t brush = g_.setupBrush;
+    int32_t cells[kCellCount];
+    ReadBoardText(record.startBoard, kPlayerBlack, cells);
+    SetupboardClick();
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int32_t want = cells[CellOf(column, row)];
+            if (g_.board[CellOf(column, row)] == want) continue;
+            if (want == kEmpty)
+                putnothingClick();
+            else if (want == kComputer)
+                putwhiteClick();
+            else
+                putblackClick();
+            mouseclick(SquareLeft(column) + kSquarePixels / 2, SquareTop(row) + kSquarePixels / 2);
+        }
+    }
+    if (brush == kImageWhite)
+        putwhiteClick();
+    else if (brush == kImageBlack)
+        putblackClick();
+    else
+        putnothingClick();
+}
+
+}  // namespace orvan

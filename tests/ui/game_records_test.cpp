@@ -1,0 +1,209 @@
+// The window's game record commands on the offscreen platform: the menu items,
+// Copy game and Paste game through the real clipboard, Open and Save through
+// files, dropped files, and the message box for a bad record.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <cstring>
+#include <memory>
+
+#include "commands/board_geometry.h"
+#include "commands/game_record.h"
+#include "game/game_state.h"
+#include "ui/board_canvas.h"
+#include "ui/orvan.h"
+
+namespace {
+
+// Accepts every message box that appears and keeps its text.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+};
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class GameRecordsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TForm1> form_;
+
+    void Open() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    orvan::GameState& state() { return form_->game().state(); }
+
+    void PressSquare(int cell) {
+        const QPoint client(orvan::SquareLeft(cell / 10) + 20, orvan::SquareTop(cell % 10) + 20);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          form_->canvas()->mapTo(form_.get(), client));
+    }
+    // The person's first legal move; the computer answers.
+    void PlayFirstLegalMove() {
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (state().legalMap[c][r] == 1) return PressSquare(10 * c + r);
+        QFAIL("no legal move");
+    }
+    void Key(QKeySequence sequence) {
+        QTest::keySequence(form_->windowHandle(), sequence);
+    }
+    QString Path(const QString& name) const { return dir_->path() + QLatin1Char('/') + name; }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
+    }
+    void cleanup() {
+        form_.reset();
+        dir_.reset();
+    }
+
+    void gameMenuEndsWithTheRecordItems() {
+        Open();
+        const QList<QAction*> items = form_->Game->actions();
+        const int setup = static_cast<int>(items.indexOf(form_->Setupboard));
+        QCOMPARE(items.size(), setup + 6);
+        QCOMPARE(items[setup + 1]->text(), QStringLiteral("______________"));
+        QCOMPARE(items[setup + 2]->text(), QStringLiteral("Open game..."));
+        QCOMPARE(items[setup + 3]->text(), QStringLiteral("Save game..."));
+        QCOMPARE(items[setup + 4]->text(), QStringLiteral("Copy game"));
+        QCOMPARE(items[setup + 5]->text(), QStringLiteral("Paste game"));
+        QCOMPARE(form_->OpenGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(form_->CopyGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(form_->PasteGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        // No key does two things.
+        QSet<QString> keys;
+        for (QMenu* menu : {form_->Game, form_->Level1})
+            for (QAction* action : menu->actions())
+                if (!action->shortcut().isEmpty()) {
+                    const QString key = action->shortcut().toString();
+                    QVERIFY2(!keys.contains(key), qPrintable(key));
+                    keys << key;
+                }
+    }
+
+    void copyGameThenPasteGameThroughTheClipboard() {
+        Open();
+        PlayFirstLegalMove();
+        PlayFirstLegalMove();
+        QCOMPARE(state().historyLength, 4);
+        const orvan::GameState before = state();
+        Key(QKeySequence(Qt::CTRL | Qt::Key_C));
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied.size(), 8);  // four moves, lower case, no separators
+        QCOMPARE(copied, copied.toLower());
+
+        form_->New_game->trigger();
+        QCOMPARE(state().historyLength, 0);
+        QApplication::clipboard()->setText(QStringLiteral("1. ") + copied.left(2).toUpper() + ", " + copied.mid(2));
+        Key(QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(state().historyLength, 4);
+        QCOMPARE(std::memcmp(state().board, before.board, sizeof before.board), 0);
+        QCOMPARE(std::memcmp(state().savedBoard, before.savedBoard, sizeof before.savedBoard), 0);
+        QCOMPARE(form_->lblpdisc->text(), QString::number(before.playerDiscs));
+        QVERIFY(form_->Hint1->isEnabled());
+
+        // A bad record in the clipboard: a message box, and nothing changes.
+        MessageBoxCatcher boxes;
+        QApplication::clipboard()->setText(QStringLiteral("f5 f5"));
+        form_->PasteGame1->trigger();
+        QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("Move 2 (f5) is not legal for White")});
+        QCOMPARE(std::memcmp(state().savedBoard, before.savedBoard, sizeof before.savedBoard), 0);
+        QCOMPARE(state().historyLength, 4);
+    }
+
+    void openAndSaveGameThroughFiles() {
+        Open();
+        // A game from the inverted start, as GGF.
+        const QByteArray ggf =
+            "(;GM[Othello]PB[a]PW[b]TY[8]BO[8 ---------------------------*O------O*------------"
+            "--------------- *]B[C5]W[C6];)\n";
+        WriteFile(Path(QStringLiteral("game.ggf")), ggf);
+        QVERIFY(form_->OpenGameFile(Path(QStringLiteral("game.ggf"))));
+        QVERIFY(form_->Invertdiscs1->isChecked());
+        QCOMPARE(state().historyLength, 2);
+
+        QVERIFY(form_->SaveGameFile(Path(QStringLiteral("saved.txt"))));
+        const QByteArray saved = ReadFile(Path(QStringLiteral("saved.txt")));
+        // Not the standard start: GGF, even for a .txt name.
+        QVERIFY(saved.startsWith("(;GM[Othello]PC[Orvan]DT["));
+        QVERIFY(saved.contains("PB[Player]PW[Orvan Amateur]TY[8]BO[8 "));
+        QVERIFY(saved.endsWith("*]B[C5]W[C6];)\n"));
+
+        // A transcript file dropped on the window.
+        form_->New_game->trigger();
+        form_->Invertdiscs1->trigger();  // untick
+        QVERIFY(!form_->Invertdiscs1->isChecked());
+        WriteFile(Path(QStringLiteral("game.txt")), "f5d6\n");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("game.txt")))});
+        QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &drop);
+        QCOMPARE(state().historyLength, 2);
+        QVERIFY(form_->SaveGameFile(Path(QStringLiteral("again.txt"))));
+        QCOMPARE(ReadFile(Path(QStringLiteral("again.txt"))), QByteArray("f5d6\n"));
+
+        // A binary file and a missing one: a message box each, the game stays.
+        const orvan::GameState before = state();
+        MessageBoxCatcher boxes;
+        WriteFile(Path(QStringLiteral("binary.ggf")), QByteArray("\x00\x01\x02", 3));
+        QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("binary.ggf"))));
+        QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("missing.ggf"))));
+        QTRY_COMPARE(boxes.texts().size(), 2);
+        QCOMPARE(boxes.texts()[0], QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
+        QVERIFY(boxes.texts()[1].startsWith(QStringLiteral("Cannot read ")));
+        QCOMPARE(std::memcmp(&state(), &before, sizeof before), 0);
+    }
+};
+
+QTEST_MAIN(GameRecordsWindowTest)
+#include "game_records_test.moc"

@@ -1,0 +1,122 @@
+// The window's side of game records: the four Game menu items, the file
+// dialogs, the clipboard and dropped files. Reading, checking, writing and
+// replaying a record are the game's business.
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include "commands/game_record.h"
+#include "ui/orvan.h"
+
+namespace {
+
+constexpr auto kFileFilter = "Othello games (*.ggf *.txt);;GGF (*.ggf);;Transcripts (*.txt)";
+
+bool IsRecordFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("ggf") || suffix == QStringLiteral("txt");
+}
+
+std::string Today() {
+    return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
+}
+
+}  // namespace
+
+void TForm1::CreateRecordMenu() {
+    N3 = Game->addAction(QStringLiteral("______________"));  // a divider like the others
+    OpenGame1 = Game->addAction(QStringLiteral("Open game..."));
+    OpenGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveGame1 = Game->addAction(QStringLiteral("Save game..."));
+    CopyGame1 = Game->addAction(QStringLiteral("Copy game"));
+    CopyGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteGame1 = Game->addAction(QStringLiteral("Paste game"));
+    PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    connect(OpenGame1, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open game"),
+                                                          QString(), QString::fromLatin1(kFileFilter));
+        if (!path.isEmpty()) OpenGameFile(path);
+    });
+    connect(SaveGame1, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save game"),
+                                                          QString(), QString::fromLatin1(kFileFilter));
+        if (!path.isEmpty()) SaveGameFile(path);
+    });
+    connect(CopyGame1, &QAction::triggered, this, [this] {
+        const std::string text = game_.RecordText(true, Today());
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+    });
+    connect(PasteGame1, &QAction::triggered, this, [this] {
+        OpenRecordText(QApplication::clipboard()->text().toStdString());
+    });
+    setAcceptDrops(true);
+}
+
+void TForm1::ShowRecordError(const QString& message) {
+    QMessageBox::warning(this, QStringLiteral("Orvan"), message);
+}
+
+void TForm1::OpenRecordText(const std::string& text) {
+    std::optional<std::string> error;
+    Run([&] { error = game_.OpenRecord(text); });
+    if (error) ShowRecordError(QString::fromStdString(*error));
+}
+
+bool TForm1::OpenGameFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowRecordError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    // One byte over the limit is enough for the reader to refuse the file.
+    const QByteArray bytes = file.read(static_cast<qint64>(orvan::kMaxRecordBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        ShowRecordError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    std::optional<std::string> error;
+    Run([&] { error = game_.OpenRecord(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))); });
+    if (error) {
+        ShowRecordError(QString::fromStdString(*error));
+        return false;
+    }
+    return true;
+}
+
+bool TForm1::SaveGameFile(const QString& path) {
+    const bool transcript = QFileInfo(path).suffix().toLower() == QStringLiteral("txt");
+    const std::string text = game_.RecordText(transcript, Today()) + "\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        ShowRecordError(QStringLiteral("Unable to write to %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() && IsRecordFile(urls.front().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    const QString path = urls.front().toLocalFile();
+    if (!IsRecordFile(path)) return;
+    event->acceptProposedAction();
+    OpenGameFile(path);
+}
