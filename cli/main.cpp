@@ -28,6 +28,7 @@
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
 #include "engine/perft.h"
+#include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "game/rules.h"
 
@@ -174,10 +175,19 @@ int RunPlay(int argc, char** argv) {
     return 0;
 }
 
+// Any decimal integer, with an optional sign.
+bool IsInteger(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 int RunScript(int argc, char** argv) {
     std::optional<int32_t> storedLevel;
     if (argc == 4 && std::string_view(argv[2]) == "--level") {
-        if (!ParseNumber(std::string_view(argv[3]), &storedLevel.emplace())) return Usage();
+        // The file holds Number=N; a number the settings file cannot read
+        // starts the game as an unreadable entry does.
+        if (!IsInteger(argv[3])) return Usage();
+        storedLevel = ParseIniNumber(argv[3]);
     } else if (argc != 2) {
         return Usage();
     }
@@ -187,8 +197,11 @@ int RunScript(int argc, char** argv) {
 
 int RunGtp(int argc, char** argv) {
     const Level* level = FindLevel(kDefaultLevel);
-    if (argc == 4 && std::string_view(argv[2]) == "--level") level = ParseGtpLevel(argv[3]);
-    if ((argc != 2 && argc != 4) || level == nullptr) return Usage();
+    if (argc == 4 && std::string_view(argv[2]) == "--level")
+        level = ParseGtpLevel(argv[3]);
+    else if (argc != 2)
+        return Usage();
+    if (level == nullptr) return Usage();
     GtpSession session(level->number);
     std::string line;
     while (!session.quitRequested() && std::getline(std::cin, line))

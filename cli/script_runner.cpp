@@ -74,13 +74,13 @@ char Flag(bool on) { return on ? '1' : '0'; }
 
 }  // namespace
 
-ScriptLine ParseScriptLine(std::string_view line) {
+ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty() && line.front() == '#') return {};
     std::vector<std::string> words = Words(line);
     if (words.empty()) return {};
     bool forced = false;
-    if (words.front() == "force") {
+    if (force == ForcePrefix::Accepted && words.front() == "force") {
         forced = true;
         words.erase(words.begin());
         if (words.empty()) return {std::nullopt, "force needs a command"};

@@ -5,8 +5,8 @@
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
 // "white", "black". A command whose control is hidden or disabled does nothing,
-// as in the window; "force CMD" delivers it all the same (for replaying the
-// random command sequences, which also call handlers the window would not).
+// as in the window. The random command sequences may write "force CMD" to
+// deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
 
 #include <cstdint>
@@ -57,8 +57,12 @@ struct ScriptLine {
     std::string error;
 };
 
+// Whether a line may start with "force": only the random command sequences,
+// which also call handlers the window would not, use it.
+enum class ForcePrefix { Refused, Accepted };
+
 // Empty lines and lines starting with '#' are skipped.
-ScriptLine ParseScriptLine(std::string_view line);
+ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force = ForcePrefix::Refused);
 
 // The command as a line that parses back to it.
 std::string ScriptText(const ScriptCommand& command);

@@ -51,7 +51,8 @@ inline std::vector<Command> ParseCommands(std::string_view text) {
     std::istringstream lines(normalised);
     for (std::string line; std::getline(lines, line);) {
         const size_t first = line.find_first_not_of(' ');
-        const ScriptLine parsed = ParseScriptLine(first == std::string::npos ? "" : line.substr(first));
+        const ScriptLine parsed = ParseScriptLine(first == std::string::npos ? "" : line.substr(first),
+                                                 ForcePrefix::Accepted);
         if (parsed.command) commands.push_back(*parsed.command);
     }
     return commands;

@@ -89,9 +89,7 @@ TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
         {"paint", "paint"},
         {"paint 1", "error"},
         {"Paint", "error"},
-        {"force pass", "force pass"},
-        {"force", "error"},
-        {"force force pass", "error"},
+        {"force pass", "error"},  // only the random command sequences may force
     };
     for (const auto& c : cases) {
         const ScriptLine parsed = ParseScriptLine(c.line);
@@ -99,6 +97,12 @@ TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
                                 : parsed.command  ? ScriptText(*parsed.command)
                                                   : "";
         EXPECT_EQ(got, c.parsed) << c.line;
+    }
+    for (const auto& [line, parsed] : {std::pair<std::string, std::string>{"force pass", "force pass"},
+                                       {"force", "error"},
+                                       {"force force pass", "error"}}) {
+        const ScriptLine forced = ParseScriptLine(line, ForcePrefix::Accepted);
+        EXPECT_EQ(forced.command ? ScriptText(*forced.command) : "error", parsed) << line;
     }
 }
 
