@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/evaluation.h"
+#include "engine/ply_rules.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -45,7 +46,7 @@ int32_t TwoPlyProbe(GameState& g, int32_t side) {
     ApplyMove(g, q, qFlips, nq, side);
     ReplyAfter(g, side);
     int32_t a = g.squareWeight[q] - g.replyScore;
-    if (g.moveNumber < 20) a -= nq;
+    if (PenalisesFlips(g)) a -= nq;
 
     int32_t r = kNoScore;
     for (int i = 1; i <= g.emptyCount; ++i) {
@@ -58,7 +59,7 @@ int32_t TwoPlyProbe(GameState& g, int32_t side) {
         ApplyMove(g, p, g.flipList + 1, np, other);
         ReplyAfter(g, other);
         int32_t b = g.squareWeight[p] - g.replyScore;
-        if (g.moveNumber < 20) b -= np;
+        if (PenalisesFlips(g)) b -= np;
         const bool cut = a - b < g.probeBest;
         if (b > r) r = b;
         UndoMove(g, p, g.flipList + 1, np, other);
@@ -80,7 +81,7 @@ int32_t OnePlyProbe(GameState& g, int32_t side) {
     int32_t score = g.squareWeight[q] - g.replyScore;
     ReplyAfter(g, Opponent(side));
     score += g.replyScore;
-    if (g.moveNumber < 20) score -= nq;
+    if (PenalisesFlips(g)) score -= nq;
     UndoMove(g, q, g.flipList + 1, nq, side);
     return score;
 }

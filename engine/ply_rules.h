@@ -16,6 +16,13 @@ constexpr int32_t EvalPhaseAt(int32_t moveNumber) {
     return moveNumber >= kMobilityFromMove ? kMobilityPhase : kAdjacencyPhase;
 }
 
+// Before move 20 a move's scores are lowered by the discs it flips.
+inline constexpr int32_t kFlipPenaltyBeforeMove = 20;
+inline bool PenalisesFlips(const GameState& g) { return g.moveNumber < kFlipPenaltyBeforeMove; }
+
+// Before move 30 a pass at ply 3, the computer's second move, scores -150.
+inline constexpr int32_t kPassPenaltyBeforeMove = 30;
+
 // Past L9 the square weights are cleared, move scores count flipped discs and
 // the mobility score drops its corner term.
 inline bool CountsFlips(const GameState& g) { return g.moveNumber > g.levelLimits[9]; }

@@ -13,11 +13,14 @@ namespace {
 
 int32_t SideAt(int ply) { return ply % 2 == 1 ? kComputer : kPlayer; }
 
-// The move score of the table before any evaluation replaces it. `flips` is n.
+// A move's base score, before any evaluated score replaces it (see
+// UsesEvaluatedScore): flips + 1 from ply 10 on or past L9, else the square's
+// weight, less flips + 1 at plies 1..4 before move 20. `flips` is the number
+// of discs the move turns.
 int32_t BaseScore(const GameState& g, int ply, int square, int flips) {
     if (ply >= 10) return flips + 1;
     int32_t s = CountsFlips(g) ? flips + 1 : g.squareWeight[square];
-    if (ply <= 4 && g.moveNumber < 20) s -= flips + 1;  // B1 of plies 1..4
+    if (ply <= 4 && PenalisesFlips(g)) s -= flips + 1;
     return s;
 }
 
@@ -84,7 +87,7 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
             else
                 PlayerReplyScore(g);
             s = g.squareWeight[q] - g.replyScore;
-            if (flipTerm && g.moveNumber < 20) s -= n;
+            if (flipTerm && PenalisesFlips(g)) s -= n;
         }
         g.moveScore[ply] = s;
         if (last) {
@@ -107,7 +110,7 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
     }
 
     if (!anyLegal && ply < kMaxPly) {
-        const int32_t s = (ply == 3 && g.moveNumber < 30) ? -150 : 0;
+        const int32_t s = (ply == 3 && g.moveNumber < kPassPenaltyBeforeMove) ? -150 : 0;
         g.moveScore[ply] = s;
         // A pass at the last ply carries the search one ply, and that ply is the
         // last whatever IsLastPly says of it: with limits that fall after L1

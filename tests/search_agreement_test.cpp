@@ -177,6 +177,14 @@ Position RandomPlay(int moves, Lcg& random) {
 }
 
 // A set-up board: a few discs anywhere, the centre included.
+// A board written as text, the computer on X.
+Position FromText(std::string_view rows) {
+    Position p;
+    const char* error = ReadBoardText(rows, kComputerBlack, p.board);
+    EXPECT_EQ(error, nullptr) << error;
+    return p;
+}
+
 Position SparseBoard(int discs, Lcg& random) {
     Position p = StartPosition();
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -403,20 +411,31 @@ TEST(SearchAgreement, ForcedPasses) {
     Lcg random(5);
     int32_t limits[kLevelLimitCount + 1];
     LevelLimits(kGrandMaster, limits);
-    // The computer holds no disc that can close a line: it passes at the root.
-    Position p = SparseBoard(0, random);
-    p.board[44] = kPlayer;
-    p.board[45] = kPlayer;
-    p.board[11] = kComputer;
+    // The computer (X) holds no disc that can close a line: it passes at the root.
+    Position p = FromText(
+        "X-------"
+        "--------"
+        "--------"
+        "---O----"
+        "---O----"
+        "--------"
+        "--------"
+        "--------");
     const SearchResult none = Think(*TurnInput(p, 50, limits, Weights::kInitial, random), false);
     EXPECT_EQ(none.bestSquare, 0);
     EXPECT_EQ(none.thinkProgress, 5 * 59);  // every entry of the list: 60 squares but 11
     EXPECT_TRUE(SearchesAgree(*TurnInput(p, 50, limits, Weights::kInitial, random)));
     EXPECT_TRUE(SearchesAgree(*TurnInput(p, 12, limits, Weights::kInitial, random)));
     // One computer move wipes out the player: every later ply passes.
-    p = SparseBoard(0, random);
-    p.board[44] = kComputer;
-    p.board[45] = kPlayer;
+    p = FromText(
+        "--------"
+        "--------"
+        "--------"
+        "---X----"
+        "---O----"
+        "--------"
+        "--------"
+        "--------");
     for (const int32_t moveNumber : {3, 25, 35, 45, 60}) {
         const SearchResult r =
             Think(*TurnInput(p, moveNumber, limits, Weights::kInitial, random), false);
