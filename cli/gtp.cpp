@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
 
@@ -240,18 +241,9 @@ void GtpSession::Pass(GtpColour colour) {
     toMove_ = Other(colour);
 }
 
-// Switch colors at any move: every disc changes owner and every colour keeps
-// its squares. The recorded positions keep their owners; the protocol's undo
-// goes back through whole saved states, never through them.
-void GtpSession::SwitchSides() {
-    GameState& g = game_->state();
-    SwapDiscOwners(g);
-    std::swap(g.computerImage, g.playerImage);
-    g.computerPassed = 0;
-    CheckPlayerMustPass(g);
-    PlayerToMoveFlag(g, g.moveNumber) = g.playerMustPass == 1 ? 0 : 1;
-    game_->DrawBoard();
-}
+// The recorded positions keep their owners; the protocol's undo goes back
+// through whole saved states, never through them.
+void GtpSession::SwitchSides() { game_->SwapSidesMidGame(); }
 
 void GtpSession::RunComputerTurn() {
     if (game_->state().playerMustPass == 1)
@@ -343,15 +335,15 @@ GtpSession::Reply GtpSession::Undo() {
 
 GtpSession::Reply GtpSession::ShowBoard() const {
     const GameState& g = game_->state();
-    const char computer = ComputerColour() == GtpColour::Black ? 'X' : 'O';
-    const char player = computer == 'X' ? 'O' : 'X';
+    const BoardColours colours{ComputerColour() == GtpColour::Black ? kComputer : kPlayer};
+    const std::string squares = BoardText(g.board, colours);
     std::string text = std::string(ColourName(toMove_)) + " to move\n   A B C D E F G H";
-    for (int row = 1; row <= 8; ++row) {
-        text += "\n " + std::to_string(row);
-        for (int column = 1; column <= 8; ++column) {
-            const int32_t code = g.board[CellOf(column, row)];
+    for (int row = 0; row < 8; ++row) {
+        text += "\n " + std::to_string(row + 1);
+        for (int column = 0; column < 8; ++column) {
+            const char square = squares[static_cast<size_t>(8 * row + column)];
             text += ' ';
-            text += code == kComputer ? computer : code == kPlayer ? player : '.';
+            text += square == '-' ? '.' : square;
         }
     }
     return {true, text};

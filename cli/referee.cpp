@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/lcg.h"
+
 namespace {
 
 // ---- The referee's own rules: squares 0..63, index 8 * row + column --------
@@ -215,7 +217,7 @@ int main(int argc, char** argv) {
     int side = 0;
     std::string moves;
     SideTimes times[2];
-    uint64_t random = seed * 2862933555777941757ULL + 3037000493ULL;
+    orvan::Lcg random(seed * 2862933555777941757ULL + 3037000493ULL);
     int passes = 0;
 
     for (int ply = 0; passes < 2; ++ply) {
@@ -224,8 +226,7 @@ int main(int argc, char** argv) {
         Engine& other = *engines[1 - side];
         int square = -1;
         if (ply < plies && !legal.empty()) {
-            random = random * 6364136223846793005ULL + 1442695040888963407ULL;
-            square = legal[(random >> 33) % legal.size()];
+            square = legal[random.Pick(legal.size())];
             mover.Require(std::string("play ") + colours[side] + " " + SquareName(square));
         } else {
             std::string answer;

@@ -73,6 +73,11 @@ public:
     std::optional<std::string> OpenRecord(std::string_view text);
 
     // Routines the handlers share.
+    // Switch colors at any move, for drivers where either colour may become the
+    // computer's (the GTP engine): every disc changes owner, every colour keeps
+    // its squares, and the player's turn follows.
+    void SwapSidesMidGame();
+
     void PlayerMove();
     void ComputerMove();
     void DrawBoard();

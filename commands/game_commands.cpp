@@ -1,7 +1,10 @@
 // Start-up, New game, Switch colors and PASS.
+#include <utility>
+
 #include "engine/evaluation.h"
 #include "commands/game.h"
 #include "commands/levels.h"
+#include "game/history.h"
 #include "game/rules.h"
 
 namespace orvan {
@@ -68,6 +71,15 @@ void Game::chmove() {
     g_.playerImage = kImageWhite;
     DrawBoard();
     ComputerMove();
+}
+
+void Game::SwapSidesMidGame() {
+    SwapDiscOwners(g_);
+    std::swap(g_.computerImage, g_.playerImage);
+    g_.computerPassed = 0;
+    CheckPlayerMustPass(g_);
+    PlayerToMoveFlag(g_, g_.moveNumber) = g_.playerMustPass == 1 ? 0 : 1;
+    DrawBoard();
 }
 
 void Game::passmove() {
