@@ -1,7 +1,9 @@
 #include "engine/fast_search.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/bitboard.h"
@@ -131,8 +133,8 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
 template <int K>
 [[gnu::always_inline]] inline bool SearchMove(Turn& t, int q, Bits flips,
                                               const CandidateFrame* frame, Bits me, Bits opp,
-                                              int32_t parentScore, int32_t aboveBest, bool last,
-                                              int32_t& m) {
+                                              int32_t parentScore, int32_t aboveBest,
+                                              int32_t floor, bool last, int32_t& m) {
     ++t.nodes;
     const int n = PopCount(flips);
     const Bits meAfter = me | flips | Bit(q);
@@ -154,7 +156,8 @@ template <int K>
         // A full board after the move: the plies below pass to the end, worth 0.
         int32_t r = 0;
         if (K < kOrderedPlies || (t.listed & ~(meAfter | oppAfter)) != 0) {
-            r = Ply<K + 1>(t, oppAfter, meAfter, s, m);
+            r = Ply<K + 1>(t, oppAfter, meAfter, s, std::max(m, floor),
+                           ReplyFloor(s, parentScore, aboveBest));
             if (r == kNoScore) r = 0;
         }
         if (s - r > m) {
@@ -171,9 +174,14 @@ template <int K>
 }
 
 // The replies at ply K to the move just made (`me` is the side to move);
-// returns the best reply value, possibly kNoScore.
+// returns the best reply value, possibly kNoScore. The value is exact when it
+// lies above the floor and below parentScore - aboveBest; a value at or above
+// that bound stands for any such value, one at or below the floor for any
+// value down to it. The replies of a move are searched against the larger of
+// the running maximum and the floor: a reply result that cannot lift the
+// maximum above the floor changes nothing above.
 template <int K>
-int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) {
+int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, int32_t floor) {
     if constexpr (K > kOrderedPlies) {
         const Bits empty = t.listed & ~(me | opp);
         // A full board: every ply passes down to the last, which finds nothing.
@@ -205,8 +213,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
         const int32_t* squares = t.g->candidateSquare[K];
         for (int i = 1; i <= count; ++i) {
             const int q = bits::BitOfCell(squares[i]);
-            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest, last,
-                              m))
+            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest,
+                              floor, last, m))
                 break;
         }
     } else if (K <= 11 && last && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {
@@ -232,7 +240,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
-                if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, last, m))
+                if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
+                                  last, m))
                     break;
             }
         }
@@ -245,7 +254,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 if (!HasMove(t, opp, me)) return 0;
             }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
-            int32_t r = PlyAfterPass<K>(t, me, opp, s, m);
+            int32_t r = PlyAfterPass<K>(t, me, opp, s, std::max(m, floor),
+                                        ReplyFloor(s, parentScore, aboveBest));
             if (r == kNoScore) r = 0;
             if (s - r > m) {
                 m = s - r;
@@ -335,7 +345,7 @@ void FastSearchRoot(GameState& g, SearchProgress& progress) {
         const Bits flips = frame.flips[q];
         const int32_t s1 = BaseScore<1>(t, q, PopCount(flips));
         ++t.nodes;
-        int32_t m = Ply<2>(t, opp & ~flips, me | flips | Bit(q), s1, g.rootBest);
+        int32_t m = Ply<2>(t, opp & ~flips, me | flips | Bit(q), s1, g.rootBest, kNoFloor);
         if (m == kNoScore) m = 0;
         if (s1 - m > g.rootBest) {
             g.rootBest = s1 - m;
