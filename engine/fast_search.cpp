@@ -173,6 +173,42 @@ template <int K>
     return false;
 }
 
+// A ply below the second that is not the last, with its moves taken those
+// that leave the opponent fewest replies first. Its value is the same in any
+// order: only plies 1 and 2 tell which move gives it, and a cut-off result
+// only has to reach the bound. Good moves first make the cut-offs come early.
+template <int K>
+int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
+                    int32_t floor, bool& anyLegal) {
+    int squares[64];
+    Bits flipsOf[64];
+    int keys[64];
+    int count = 0;
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    for (Bits rest = moves; rest != 0; rest &= rest - 1) {
+        const int q = std::countr_zero(rest);
+        const Bits flips = bits::Flips(q, me, opp);
+        const Bits meAfter = me | flips | Bit(q);
+        const int key = PopCount(bits::Moves(opp & ~flips, meAfter) & t.listed);
+        int i = count++;
+        for (; i > 0 && keys[i - 1] > key; --i) {
+            squares[i] = squares[i - 1];
+            flipsOf[i] = flipsOf[i - 1];
+            keys[i] = keys[i - 1];
+        }
+        squares[i] = q;
+        flipsOf[i] = flips;
+        keys[i] = key;
+    }
+    anyLegal = count > 0;
+    int32_t m = kNoScore;
+    for (int i = 0; i < count; ++i)
+        if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
+                          floor, false, m))
+            break;
+    return m;
+}
+
 // The replies at ply K to the move just made (`me` is the side to move);
 // returns the best reply value, possibly kNoScore. The value is exact when it
 // lies above the floor and below parentScore - aboveBest; a value at or above
@@ -206,6 +242,9 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
         m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);
     } else if (anyOrder) {
         m = AnyOrderLastPly<K>(t, me, opp, parentScore - aboveBest, anyLegal);
+    } else if (K >= 3 && !last && !t.evaluated[K] &&
+               PopCount(t.listed & ~(me | opp)) >= kSortedFromEmpty) {
+        m = SortedMoves<K>(t, me, opp, parentScore, aboveBest, floor, anyLegal);
     } else if constexpr (K <= kOrderedPlies) {
         CandidateFrame frame;
         const int count = BuildCandidates<K>(t, me, opp, frame);
