@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -209,28 +210,10 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
     return m;
 }
 
-// The replies at ply K to the move just made (`me` is the side to move);
-// returns the best reply value, possibly kNoScore. The value is exact when it
-// lies above the floor and below parentScore - aboveBest; a value at or above
-// that bound stands for any such value, one at or below the floor for any
-// value down to it. The replies of a move are searched against the larger of
-// the running maximum and the floor: a reply result that cannot lift the
-// maximum above the floor changes nothing above.
+// The moves of ply K, or its pass: Ply below without its shortcuts.
 template <int K>
-int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, int32_t floor) {
-    if constexpr (K > kOrderedPlies) {
-        const Bits empty = t.listed & ~(me | opp);
-        // A full board: every ply passes down to the last, which finds nothing.
-        if (empty == 0) return K == kMaxPly ? kNoScore : 0;
-        if constexpr (K >= 12) {
-            const Bits rest = empty & (empty - 1);
-            if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
-            const Bits more = rest & (rest - 1);
-            if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
-            if ((more & (more - 1)) == 0)
-                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest);
-        }
-    }
+int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
+                 int32_t floor) {
     const bool last = t.last[K];
     int32_t m = kNoScore;
     bool anyLegal = false;
@@ -308,6 +291,44 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
     return m;
 }
 
+// The replies at ply K to the move just made (`me` is the side to move);
+// returns the best reply value, possibly kNoScore. The value is exact when it
+// lies above the floor and below parentScore - aboveBest; a value at or above
+// that bound stands for any such value, one at or below the floor for any
+// value down to it. The replies of a move are searched against the larger of
+// the running maximum and the floor: a reply result that cannot lift the
+// maximum above the floor changes nothing above.
+template <int K>
+int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, int32_t floor) {
+    const Bits empty = t.listed & ~(me | opp);
+    if constexpr (K > kOrderedPlies) {
+        // A full board: every ply passes down to the last, which finds nothing.
+        if (empty == 0) return K == kMaxPly ? kNoScore : 0;
+        if constexpr (K >= 12) {
+            const Bits rest = empty & (empty - 1);
+            if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
+            const Bits more = rest & (rest - 1);
+            if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+            if ((more & (more - 1)) == 0)
+                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+        }
+    }
+    if (K < kFirstReusedPly || t.last[K] || PopCount(empty) < kFewestReusedEmpty)
+        return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    const int32_t bound = parentScore - aboveBest;
+    ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
+    if (slot.me == me && slot.opp == opp && slot.ply == K) {
+        if (slot.exact) return slot.value;
+        if (slot.value >= bound) return slot.value;
+    }
+    const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    if (m >= bound)
+        slot = {me, opp, bound, K, false};
+    else if (m > floor)
+        slot = {me, opp, m, K, true};
+    return m;
+}
+
 void PrepareTurn(GameState& g, Turn& t) {
     t.g = &g;
     t.nodes = 0;
@@ -344,6 +365,7 @@ void PrepareTurn(GameState& g, Turn& t) {
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
         t.leadingMove[ply] = 0;
     }
+    for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
 
 // `bestFlips` in the order the probe lists them.
