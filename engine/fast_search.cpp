@@ -310,7 +310,7 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
             const Bits more = rest & (rest - 1);
             if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
             if ((more & (more - 1)) == 0)
-                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest, floor);
         }
     }
     if (K < kFirstReusedPly || t.last[K] || PopCount(empty) < kFewestReusedEmpty)
