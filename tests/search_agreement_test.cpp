@@ -646,6 +646,17 @@ TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
     }
 }
 
+// Amateur games where replies searched against a floor once changed the
+// predicted reply after the last root move: at a ply whose bound lies at or
+// below kNoScore, a move that only reaches the bound may or may not lift the
+// maximum there.
+TEST(SearchAgreement, WholeGamesWithLowBounds) {
+    for (const bool switchColors : {false, true}) {
+        LockstepGames games(kAmateur, 1017);
+        EXPECT_TRUE(games.Play(switchColors)) << "switch " << switchColors;
+    }
+}
+
 TEST(SearchAgreement, WholeGamesAtEveryLevelLong) {
     if (!LongRun()) GTEST_SKIP() << "set ORVAN_LONG_TESTS=1";
     for (const Level& level : kLevels) {
