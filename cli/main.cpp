@@ -6,27 +6,33 @@
 //   bench [fast]                  whole games at every level, with timings, and
 //                                 Fun1's slowest turn after each way of starting
 //                                 it, then the same games with the straightforward
-//                                 search
+//                                 search; then the turns of real play in
+//                                 cli/bench_positions.txt with both searches
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
 //   help [COMMAND], --help, --version
 //   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/analyze_line.h"
 #include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
+#include "engine/computer_turn.h"
 #include "engine/perft.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
@@ -72,7 +78,9 @@ constexpr CommandHelp kCommandHelp[] = {
     {"bench",
      "bench [fast]\n"
      "    Plays the same games at every level and prints timings and peak memory,\n"
-     "    then compares with the straightforward search (left out with 'fast').\n"},
+     "    then compares with the straightforward search (left out with 'fast').\n"
+     "    Then searches the positions of bench_positions.txt, turns from games\n"
+     "    against another engine, with both searches (the fast one only with 'fast').\n"},
     {"script",
      "script [--level N]\n"
      "    Starts the game as the window does (the settings file in memory, holding\n"
@@ -293,8 +301,111 @@ void ReportFun1(const LevelRun& fromSettings, bool compare) {
     }
 }
 
+// One search of a position line as a computer turn, in processor time.
+struct PositionSearch {
+    double cpuMilliseconds;
+    int64_t nodes;
+    std::vector<int32_t> result;  // move, value, hint, progress and the sorted flips
+};
+
+PositionSearch SearchPosition(const AnalyzeRequest& request, bool referenceSearch) {
+    auto g = std::make_unique<GameState>();
+    SetUpAnalysis(*g, request);
+    g->useReferenceSearch = referenceSearch ? 1 : 0;
+    NullScreen screen;
+    const std::clock_t start = std::clock();
+    ThinkComputerMove(*g, screen);
+    const std::clock_t stop = std::clock();
+    std::vector<int32_t> flips(g->bestFlips, g->bestFlips + g->bestFlipCount);
+    std::sort(flips.begin(), flips.end());
+    std::vector<int32_t> result{g->bestSquare, g->rootBest, g->hintColumn, g->hintRow,
+                                g->thinkProgress};
+    result.insert(result.end(), flips.begin(), flips.end());
+    return {1000.0 * static_cast<double>(stop - start) / CLOCKS_PER_SEC, g->probeCount,
+            std::move(result)};
+}
+
+// The positions of one level, searched by the fast search and, when
+// compared, by the straightforward one.
+struct PositionsRun {
+    int positions = 0;
+    double fastCpu = 0;
+    double slowestCpu = 0;
+    int slowestMove = 0;
+    int64_t nodes = 0;
+    double referenceCpu = 0;
+    bool agree = true;
+};
+
+// The level named by a line's level=L, 0 when it names none.
+int32_t LevelOfLine(const std::string& line) {
+    const size_t at = line.find(" level=");
+    int32_t level = 0;
+    if (at == std::string::npos) return 0;
+    const size_t end = line.find(' ', at + 1);
+    const std::string_view value =
+        std::string_view(line).substr(at + 7, end == std::string::npos ? end : end - at - 7);
+    return ParseNumber(value, &level) ? level : 0;
+}
+
+// The turns of real play: the computer's positions from move 40 to 50 of games
+// against gtp-rhino, where its slowest turns come. Returns the processor time
+// of both searches over all of them through the two totals.
+bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTotal) {
+    std::ifstream in(ORVAN_BENCH_POSITIONS);
+    if (!in) {
+        std::printf("\npositions: %s not found\n", ORVAN_BENCH_POSITIONS);
+        return true;
+    }
+    PositionsRun runs[std::size(kLevels)];
+    std::string line;
+    while (std::getline(in, line)) {
+        const AnalyzeParse parsed = ParseAnalyzeLine(line);
+        const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+        const int32_t level = LevelOfLine(line);
+        size_t i = 0;
+        while (i < std::size(kLevels) && kLevels[i].number != level) ++i;
+        if (request == nullptr || i == std::size(kLevels)) continue;
+        PositionsRun& run = runs[i];
+        const PositionSearch fast = SearchPosition(*request, false);
+        ++run.positions;
+        run.fastCpu += fast.cpuMilliseconds;
+        run.nodes += fast.nodes;
+        if (fast.cpuMilliseconds > run.slowestCpu) {
+            run.slowestCpu = fast.cpuMilliseconds;
+            run.slowestMove = request->moveNumber;
+        }
+        if (compare) {
+            const PositionSearch reference = SearchPosition(*request, true);
+            run.referenceCpu += reference.cpuMilliseconds;
+            run.agree = run.agree && reference.result == fast.result;
+        }
+    }
+    std::printf("\npositions from play against gtp-rhino, processor time:\n");
+    std::printf("%-6s %9s %10s %16s %12s %7s %13s %6s\n", "level", "positions", "fast cpu",
+                "slowest cpu", "ref cpu ms", "ratio", "fast nodes/s", "agree");
+    bool allAgree = true;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const PositionsRun& run = runs[i];
+        allAgree = allAgree && run.agree;
+        referenceCpuTotal += run.referenceCpu;
+        fastCpuTotal += run.fastCpu;
+        std::printf("%-6d %9d %10.1f %16s", kLevels[i].number, run.positions, run.fastCpu,
+                    SlowestText(run.slowestCpu, run.slowestMove).c_str());
+        if (compare)
+            std::printf(" %12.1f %7.1f", run.referenceCpu,
+                        run.fastCpu > 0 ? run.referenceCpu / run.fastCpu : 0.0);
+        else
+            std::printf(" %12s %7s", "-", "-");
+        std::printf(" %13.0f %6s\n", PerSecond(run.nodes, run.fastCpu),
+                    compare ? (run.agree ? "yes" : "NO") : "-");
+    }
+    return allAgree;
+}
+
 // `bench`: the games as the program plays them, then the same games with the
-// straightforward search, side by side. `bench fast` leaves out the comparison.
+// straightforward search, side by side, then the positions of real play.
+// `bench fast` leaves out the comparisons.
 int RunBench(bool compare) {
     LevelRun fast[std::size(kLevels)];
     std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms",
@@ -307,7 +418,12 @@ int RunBench(bool compare) {
     for (size_t i = 0; i < std::size(kLevels); ++i)
         if (kLevels[i].number == kFun1) ReportFun1(fast[i], compare);
     std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
-    if (!compare) return 0;
+    if (!compare) {
+        double referenceCpu = 0;
+        double fastCpu = 0;
+        BenchPositions(false, referenceCpu, fastCpu);
+        return 0;
+    }
 
     // Clock time, then processor time, which a busy machine disturbs less.
     std::printf("\nstraightforward search against the fast one, same games:\n");
@@ -338,6 +454,9 @@ int RunBench(bool compare) {
     }
     std::printf("%-6s %6s %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f\n", "all", "",
                 referenceTotal, fastTotal, fastTotal > 0 ? referenceTotal / fastTotal : 0.0, "",
+                referenceCpu, fastCpu, fastCpu > 0 ? referenceCpu / fastCpu : 0.0);
+    allAgree = BenchPositions(true, referenceCpu, fastCpu) && allAgree;
+    std::printf("\ngames and positions: ref cpu %.1f ms, fast cpu %.1f ms, ratio %.1f\n",
                 referenceCpu, fastCpu, fastCpu > 0 ? referenceCpu / fastCpu : 0.0);
     return allAgree ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 #include "engine/fast_search.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/bitboard.h"
@@ -131,8 +134,8 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
 template <int K>
 [[gnu::always_inline]] inline bool SearchMove(Turn& t, int q, Bits flips,
                                               const CandidateFrame* frame, Bits me, Bits opp,
-                                              int32_t parentScore, int32_t aboveBest, bool last,
-                                              int32_t& m) {
+                                              int32_t parentScore, int32_t aboveBest,
+                                              int32_t floor, bool last, int32_t& m) {
     ++t.nodes;
     const int n = PopCount(flips);
     const Bits meAfter = me | flips | Bit(q);
@@ -154,7 +157,8 @@ template <int K>
         // A full board after the move: the plies below pass to the end, worth 0.
         int32_t r = 0;
         if (K < kOrderedPlies || (t.listed & ~(meAfter | oppAfter)) != 0) {
-            r = Ply<K + 1>(t, oppAfter, meAfter, s, m);
+            r = Ply<K + 1>(t, oppAfter, meAfter, s, std::max(m, floor),
+                           ReplyFloor(s, parentScore, aboveBest));
             if (r == kNoScore) r = 0;
         }
         if (s - r > m) {
@@ -170,23 +174,46 @@ template <int K>
     return false;
 }
 
-// The replies at ply K to the move just made (`me` is the side to move);
-// returns the best reply value, possibly kNoScore.
+// A ply below the second that is not the last, with its moves taken those
+// that leave the opponent fewest replies first. Its value is the same in any
+// order: only plies 1 and 2 tell which move gives it, and a cut-off result
+// only has to reach the bound. Good moves first make the cut-offs come early.
 template <int K>
-int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) {
-    if constexpr (K > kOrderedPlies) {
-        const Bits empty = t.listed & ~(me | opp);
-        // A full board: every ply passes down to the last, which finds nothing.
-        if (empty == 0) return K == kMaxPly ? kNoScore : 0;
-        if constexpr (K >= 12) {
-            const Bits rest = empty & (empty - 1);
-            if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
-            const Bits more = rest & (rest - 1);
-            if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
-            if ((more & (more - 1)) == 0)
-                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
+                    int32_t floor, bool& anyLegal) {
+    int squares[64];
+    Bits flipsOf[64];
+    int keys[64];
+    int count = 0;
+    const Bits moves = bits::Moves(me, opp) & t.listed;
+    for (Bits rest = moves; rest != 0; rest &= rest - 1) {
+        const int q = std::countr_zero(rest);
+        const Bits flips = bits::Flips(q, me, opp);
+        const Bits meAfter = me | flips | Bit(q);
+        const int key = PopCount(bits::Moves(opp & ~flips, meAfter) & t.listed);
+        int i = count++;
+        for (; i > 0 && keys[i - 1] > key; --i) {
+            squares[i] = squares[i - 1];
+            flipsOf[i] = flipsOf[i - 1];
+            keys[i] = keys[i - 1];
         }
+        squares[i] = q;
+        flipsOf[i] = flips;
+        keys[i] = key;
     }
+    anyLegal = count > 0;
+    int32_t m = kNoScore;
+    for (int i = 0; i < count; ++i)
+        if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
+                          floor, false, m))
+            break;
+    return m;
+}
+
+// The moves of ply K, or its pass: Ply below without its shortcuts.
+template <int K>
+int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
+                 int32_t floor) {
     const bool last = t.last[K];
     int32_t m = kNoScore;
     bool anyLegal = false;
@@ -198,6 +225,9 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
         m = AdjacencyLastPly<K>(t, me, opp, parentScore, aboveBest, anyLegal);
     } else if (anyOrder) {
         m = AnyOrderLastPly<K>(t, me, opp, parentScore - aboveBest, anyLegal);
+    } else if (K >= 3 && !last && !t.evaluated[K] &&
+               PopCount(t.listed & ~(me | opp)) >= kSortedFromEmpty) {
+        m = SortedMoves<K>(t, me, opp, parentScore, aboveBest, floor, anyLegal);
     } else if constexpr (K <= kOrderedPlies) {
         CandidateFrame frame;
         const int count = BuildCandidates<K>(t, me, opp, frame);
@@ -205,8 +235,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
         const int32_t* squares = t.g->candidateSquare[K];
         for (int i = 1; i <= count; ++i) {
             const int q = bits::BitOfCell(squares[i]);
-            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest, last,
-                              m))
+            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest,
+                              floor, last, m))
                 break;
         }
     } else if (K <= 11 && last && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {
@@ -232,7 +262,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
-                if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, last, m))
+                if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
+                                  last, m))
                     break;
             }
         }
@@ -245,7 +276,8 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
                 if (!HasMove(t, opp, me)) return 0;
             }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
-            int32_t r = PlyAfterPass<K>(t, me, opp, s, m);
+            int32_t r = PlyAfterPass<K>(t, me, opp, s, std::max(m, floor),
+                                        ReplyFloor(s, parentScore, aboveBest));
             if (r == kNoScore) r = 0;
             if (s - r > m) {
                 m = s - r;
@@ -256,6 +288,44 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest) 
             }
         }
     }
+    return m;
+}
+
+// The replies at ply K to the move just made (`me` is the side to move);
+// returns the best reply value, possibly kNoScore. The value is exact when it
+// lies above the floor and below parentScore - aboveBest; a value at or above
+// that bound stands for any such value, one at or below the floor for any
+// value down to it. The replies of a move are searched against the larger of
+// the running maximum and the floor: a reply result that cannot lift the
+// maximum above the floor changes nothing above.
+template <int K>
+int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, int32_t floor) {
+    const Bits empty = t.listed & ~(me | opp);
+    if constexpr (K > kOrderedPlies) {
+        // A full board: every ply passes down to the last, which finds nothing.
+        if (empty == 0) return K == kMaxPly ? kNoScore : 0;
+        if constexpr (K >= 12) {
+            const Bits rest = empty & (empty - 1);
+            if (rest == 0) return LastSquare<K>(std::countr_zero(empty), me, opp);
+            const Bits more = rest & (rest - 1);
+            if (more == 0) return TwoSquares<K>(t, empty, me, opp, parentScore, aboveBest);
+            if ((more & (more - 1)) == 0)
+                return ThreeSquares<K>(t, empty, me, opp, parentScore, aboveBest, floor);
+        }
+    }
+    if (K < kFirstReusedPly || t.last[K] || PopCount(empty) < kFewestReusedEmpty)
+        return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    const int32_t bound = parentScore - aboveBest;
+    ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
+    if (slot.me == me && slot.opp == opp && slot.ply == K) {
+        if (slot.exact) return slot.value;
+        if (slot.value >= bound) return slot.value;
+    }
+    const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    if (m >= bound)
+        slot = {me, opp, bound, K, false};
+    else if (m > floor)
+        slot = {me, opp, m, K, true};
     return m;
 }
 
@@ -295,6 +365,7 @@ void PrepareTurn(GameState& g, Turn& t) {
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
         t.leadingMove[ply] = 0;
     }
+    for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
 
 // `bestFlips` in the order the probe lists them.
@@ -335,7 +406,7 @@ void FastSearchRoot(GameState& g, SearchProgress& progress) {
         const Bits flips = frame.flips[q];
         const int32_t s1 = BaseScore<1>(t, q, PopCount(flips));
         ++t.nodes;
-        int32_t m = Ply<2>(t, opp & ~flips, me | flips | Bit(q), s1, g.rootBest);
+        int32_t m = Ply<2>(t, opp & ~flips, me | flips | Bit(q), s1, g.rootBest, kNoFloor);
         if (m == kNoScore) m = 0;
         if (s1 - m > g.rootBest) {
             g.rootBest = s1 - m;

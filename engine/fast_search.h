@@ -1,6 +1,7 @@
-// The computer's search on a bitboard copy of the position: the moves of every
-// ply in the same order, with the same scores, comparisons, cutoffs and passes
-// as SearchRoot, and the same results, at a fraction of the cost.
+// The computer's search on a bitboard copy of the position: plies 1 and 2 with
+// the same moves in the same order, scores, comparisons, cutoffs and passes
+// as SearchRoot; below them the same values wherever a comparison above can
+// tell, found with less work. The same results at a fraction of the cost.
 #pragma once
 
 #include "game/game_state.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -633,6 +634,27 @@ private:
     int turns_ = 0;
 };
 
+// The deep endgame turns of real play (moves 44 to 48 of the games against
+// another engine that `bench` times): the search first runs 14 to 16 plies
+// there, on balanced, crowded boards. Every eighth line always, all in the
+// long run.
+TEST(SearchAgreement, DeepEndgamesOfRealPlay) {
+    std::ifstream in(ORVAN_BENCH_POSITIONS);
+    ASSERT_TRUE(in) << ORVAN_BENCH_POSITIONS;
+    std::string line;
+    int deep = 0;
+    while (std::getline(in, line)) {
+        const AnalyzeParse parsed = ParseAnalyzeLine(line);
+        const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+        if (request == nullptr || request->moveNumber < 44 || request->moveNumber > 48) continue;
+        if (deep++ % 8 != 0 && !LongRun()) continue;
+        auto g = std::make_unique<GameState>();
+        SetUpAnalysis(*g, *request);
+        EXPECT_TRUE(SearchesAgree(*g)) << line;
+    }
+    EXPECT_GT(deep, 100);
+}
+
 TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
     for (const int32_t level : {kFun1, kFun2, kAmateur}) {
         for (const bool switchColors : {false, true}) {
@@ -640,6 +662,17 @@ TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
             LockstepGames games(level, 11 + level);
             EXPECT_TRUE(games.Play(switchColors)) << "level " << level << " switch " << switchColors;
         }
+    }
+}
+
+// Amateur games where replies searched against a floor once changed the
+// predicted reply after the last root move: at a ply whose bound lies at or
+// below kNoScore, a move that only reaches the bound may or may not lift the
+// maximum there.
+TEST(SearchAgreement, WholeGamesWithLowBounds) {
+    for (const bool switchColors : {false, true}) {
+        LockstepGames games(kAmateur, 1017);
+        EXPECT_TRUE(games.Play(switchColors)) << "switch " << switchColors;
     }
 }
 
