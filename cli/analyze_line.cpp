@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "commands/levels.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "commands/levels.h"
 #include "game/board_text.h"
 #include "game/rules.h"
 
@@ -15,7 +15,9 @@ namespace orvan {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> tokens;
@@ -67,7 +69,8 @@ AnalyzeParse ParseAnalyzeLine(std::string_view line) {
         const std::string_view key = token.substr(0, eq);
         const std::string_view value = token.substr(eq + 1);
         if (key == "move") {
-            if (!ParseInt(value, &request.moveNumber)) return AnalyzeError{"move is not an integer"};
+            if (!ParseInt(value, &request.moveNumber))
+                return AnalyzeError{"move is not an integer"};
         } else if (key == "level") {
             if (!ParseInt(value, &level)) return AnalyzeError{"level is not an integer"};
             if (FindLevel(level) == nullptr) return AnalyzeError{"level must be 4 to 9"};
@@ -76,7 +79,8 @@ AnalyzeParse ParseAnalyzeLine(std::string_view line) {
             size_t pos = 0;
             for (;;) {
                 const size_t comma = value.find(',', pos);
-                const std::string_view part = value.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+                const std::string_view part = value.substr(
+                    pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
                 if (count == kLevelLimitCount || !ParseInt(part, &request.levelLimits[count + 1]))
                     return AnalyzeError{"limits must be eleven integers"};
                 ++count;

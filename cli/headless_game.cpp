@@ -29,7 +29,8 @@ TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
     const std::clock_t cpuStop = std::clock();
     const TurnOutcome outcome = game.lastTurnOutcome();
     if (outcome == TurnOutcome::GameOverAtStart) return outcome;
-    out.turns.push_back({moveNumber, std::chrono::duration<double, std::milli>(stop - start).count(),
+    out.turns.push_back({moveNumber,
+                         std::chrono::duration<double, std::milli>(stop - start).count(),
                          g.probeCount - probesBefore,
                          1000.0 * static_cast<double>(cpuStop - cpuStart) / CLOCKS_PER_SEC});
     out.lines.push_back("computer " + std::to_string(moveNumber) + " " +

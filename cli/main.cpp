@@ -32,10 +32,10 @@
 #include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
-#include "engine/computer_turn.h"
-#include "engine/perft.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
+#include "engine/computer_turn.h"
+#include "engine/perft.h"
 #include "game/rules.h"
 
 namespace {
@@ -408,8 +408,8 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
 // `bench fast` leaves out the comparisons.
 int RunBench(bool compare) {
     LevelRun fast[std::size(kLevels)];
-    std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms",
-                "slowest", "probes/s");
+    std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms", "slowest",
+                "probes/s");
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         const LevelRun& run = fast[i] = PlayLevel(kLevels[i].number, false);
         std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", kLevels[i].number, run.games, run.turns,
@@ -478,6 +478,7 @@ int main(int argc, char** argv) {
     if (command == "script") return RunScript(argc, argv);
     if (command == "gtp") return RunGtp(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
-    if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast") return RunBench(false);
+    if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast")
+        return RunBench(false);
     return Usage();
 }

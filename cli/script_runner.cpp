@@ -90,10 +90,11 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
         if (word != info.word) continue;
         const int given = static_cast<int>(words.size()) - 1;
         if (given != info.numbers) {
-            return {std::nullopt, word + " takes " +
-                                      (info.numbers == 0 ? std::string("no arguments")
-                                                         : std::to_string(info.numbers) +
-                                                               (info.numbers == 1 ? " integer" : " integers"))};
+            return {std::nullopt,
+                    word + " takes " +
+                        (info.numbers == 0 ? std::string("no arguments")
+                                           : std::to_string(info.numbers) +
+                                                 (info.numbers == 1 ? " integer" : " integers"))};
         }
         ScriptCommand command{info.op};
         command.forced = forced;

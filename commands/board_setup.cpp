@@ -2,9 +2,9 @@
 // the computer as white or as black.
 #include <algorithm>
 
-#include "engine/evaluation.h"
 #include "commands/board_geometry.h"
 #include "commands/game.h"
+#include "engine/evaluation.h"
 #include "game/history.h"
 #include "game/rules.h"
 
@@ -14,8 +14,8 @@ void Game::SetupboardClick() {
     if (g_.setupMode == 0) {
         g_.setupMode = 1;
         screen_.SetChecked(Control::Setupboard, true);
-        for (Control c : {Control::putwhite, Control::putblack, Control::putnothing,
-                          Control::white, Control::black})
+        for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
+                          Control::black})
             screen_.SetVisible(c, true);
     } else {
         HideSetupControls();
@@ -35,7 +35,9 @@ void Game::EditSquare() {
     // A disc brush writes the owner whose discs are drawn in its colour, so the
     // square shows what it holds, whichever side plays white.
     const int32_t brush = g_.setupBrush;
-    const int32_t code = brush == kImageEmpty ? kEmpty : brush == g_.computerImage ? kComputer : kPlayer;
+    const int32_t code = brush == kImageEmpty        ? kEmpty
+                         : brush == g_.computerImage ? kComputer
+                                                     : kPlayer;
     const int32_t before = g_.board[s];
     if (code != before) {
         if (before == kComputer) --g_.computerDiscs;

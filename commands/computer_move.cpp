@@ -36,16 +36,12 @@ void Game::ComputerMove() {
     lastTurn_ = PlayComputerTurn(g_, screen_, recorded);
     switch (lastTurn_) {
         case TurnOutcome::None:
-        case TurnOutcome::GameOverAtStart:
-            AnnounceEnd();
-            return;
+        case TurnOutcome::GameOverAtStart: AnnounceEnd(); return;
         case TurnOutcome::GameOver:
             if (g_.bestSquare != 0) DrawBoard();
             AnnounceEnd();
             return;
-        case TurnOutcome::ComputerPassed:
-            MarkLegalMoves();
-            return;
+        case TurnOutcome::ComputerPassed: MarkLegalMoves(); return;
         case TurnOutcome::Moved:
         case TurnOutcome::MovedPlayerMustPass:
             DrawBoard();

@@ -30,9 +30,9 @@ public:
     void StartUp();
 
     // Window events.
-    void Bupdate();                  // paint
-    void hinton();                   // activation, "Hint" and "?"
-    void mouseclick(int x, int y);   // any mouse button
+    void Bupdate();                 // paint
+    void hinton();                  // activation, "Hint" and "?"
+    void mouseclick(int x, int y);  // any mouse button
 
     // Game menu and buttons.
     void newgame();

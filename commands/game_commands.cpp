@@ -1,9 +1,9 @@
 // Start-up, New game, Switch colors and PASS.
 #include <utility>
 
-#include "engine/evaluation.h"
 #include "commands/game.h"
 #include "commands/levels.h"
+#include "engine/evaluation.h"
 #include "game/history.h"
 #include "game/rules.h"
 

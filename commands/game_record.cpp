@@ -70,7 +70,8 @@ std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text) {
         } else if (i + 2 <= text.size() && IsPassWord(text.substr(i, 2))) {
             record.moves.push_back({kPass, std::nullopt});
             i += 2;
-        } else if (const int32_t square = i + 2 <= text.size() ? ParseSquare(text.substr(i, 2)) : 0) {
+        } else if (const int32_t square =
+                       i + 2 <= text.size() ? ParseSquare(text.substr(i, 2)) : 0) {
             record.moves.push_back({square, std::nullopt});
             i += 2;
         } else {
@@ -312,8 +313,8 @@ std::string WriteTranscript(const GameRecord& record) {
 }
 
 std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
-    std::string text = "(;GM[Othello]PC[Orvan]DT[" + header.date + "]PB[" + header.black +
-                       "]PW[" + header.white + "]";
+    std::string text = "(;GM[Othello]PC[Orvan]DT[" + header.date + "]PB[" + header.black + "]PW[" +
+                       header.white + "]";
     if (record.result) {
         const int difference = *record.result;
         text += "RE[" + std::string(difference >= 0 ? "+" : "-") +

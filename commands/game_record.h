@@ -24,8 +24,8 @@ std::string_view ColourName(Colour c);  // "Black", "White"
 inline constexpr int32_t kPass = 0;  // the square of a pass
 
 struct RecordMove {
-    int32_t square;                 // cell index, or kPass
-    std::optional<Colour> colour;   // GGF names the side; a transcript does not
+    int32_t square;                // cell index, or kPass
+    std::optional<Colour> colour;  // GGF names the side; a transcript does not
 };
 
 struct GameRecord {

@@ -38,8 +38,8 @@ struct Line {
 
 // Where the entry lives in the text.
 struct EntryPlace {
-    std::optional<Line> entry;          // the key's line in the first matching section
-    std::optional<size_t> sectionEnd;   // where a missing key goes: after the header
+    std::optional<Line> entry;         // the key's line in the first matching section
+    std::optional<size_t> sectionEnd;  // where a missing key goes: after the header
     std::string_view value;
 };
 
@@ -63,9 +63,8 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
         const std::string_view content = Trim(text.substr(line.begin, line.end - line.begin));
         if (!content.empty() && content.front() == '[') {
             const size_t close = content.find(']');
-            const std::string_view name =
-                Trim(content.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                       : close - 1));
+            const std::string_view name = Trim(content.substr(
+                1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             inSection = SameName(name, section);
             if (inSection && !place.sectionEnd) place.sectionEnd = next;
             return true;
@@ -135,8 +134,8 @@ std::optional<int32_t> ReadIniInteger(std::string_view text, std::string_view se
     return ParseIniNumber(place.value);
 }
 
-std::string WriteIniInteger(std::string_view text, std::string_view section,
-                            std::string_view key, int32_t value) {
+std::string WriteIniInteger(std::string_view text, std::string_view section, std::string_view key,
+                            int32_t value) {
     const EntryPlace place = FindEntry(text, section, key);
     const std::string number = std::to_string(value);
     const std::string_view lineBreak = LineBreakOf(text);

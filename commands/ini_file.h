@@ -23,8 +23,8 @@ std::optional<int32_t> ReadIniInteger(std::string_view text, std::string_view se
 
 // `text` with the value of section/key set to `value` in decimal; the entry (and
 // the section) is added when missing.
-std::string WriteIniInteger(std::string_view text, std::string_view section,
-                            std::string_view key, int32_t value);
+std::string WriteIniInteger(std::string_view text, std::string_view section, std::string_view key,
+                            int32_t value);
 
 // Parses an integer value: optional sign, decimal digits or 0x/0X and hex
 // digits, nothing else; nullopt when it is not one or does not fit 32 bits.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "commands/screen.h"
+#include "game/game_state.h"
 
 namespace orvan {
 
@@ -30,11 +30,17 @@ struct Level {
 inline constexpr Level kLevels[6] = {
     {kFun1, Control::Fun11, 1, {70}, "Fun1 "},
     {kFun2, Control::Fun21, 11, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}, "Fun2"},
-    {kAmateur, Control::Candidatemaster1, 11, {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70},
+    {kAmateur,
+     Control::Candidatemaster1,
+     11,
+     {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70},
      "Amateur"},
     {kExpert, Control::Master1, 11, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}, "Expert"},
     {kMaster, Control::Gmaster1, 11, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}, "Master"},
-    {kGrandMaster, Control::Orvan1, 11, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44},
+    {kGrandMaster,
+     Control::Orvan1,
+     11,
+     {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44},
      "Grand Master   "},
 };
 

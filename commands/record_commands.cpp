@@ -117,9 +117,11 @@ GameRecord Game::CurrentRecord() const {
             // No move yet: the side that can move, or whose turn the game gave.
             const bool computerCan = CanMove(*scratch, kComputer);
             const bool playerCan = CanMove(*scratch, kPlayer);
-            const bool playerTurn = computerCan && playerCan ? g.playerToMove[start] == 1 : playerCan;
-            record.toMove = !computerCan && !playerCan ? Colour::Black
-                                                       : ColourOfCode(g, playerTurn ? kPlayer : kComputer);
+            const bool playerTurn =
+                computerCan && playerCan ? g.playerToMove[start] == 1 : playerCan;
+            record.toMove = !computerCan && !playerCan
+                                ? Colour::Black
+                                : ColourOfCode(g, playerTurn ? kPlayer : kComputer);
         }
         Colour side = record.toMove;
         int restart = -1;
@@ -193,9 +195,9 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns) 
 
     newgame();
     const std::string invertedBoard = InvertedStartBoard();
-    const bool fromNewGame = record.toMove == Colour::Black &&
-                             (record.startBoard == StandardStartBoard() ||
-                              record.startBoard == invertedBoard);
+    const bool fromNewGame =
+        record.toMove == Colour::Black &&
+        (record.startBoard == StandardStartBoard() || record.startBoard == invertedBoard);
     if (fromNewGame) {
         if (invertTicked_ != (record.startBoard == invertedBoard)) invert();
         if (person == Colour::White) {

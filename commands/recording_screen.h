@@ -23,7 +23,8 @@ public:
     RecordingScreen() {
         for (int i = 0; i < kControlCount; ++i) {
             const ControlStart start = InitialControlState(static_cast<Control>(i));
-            controls_[i] = {start.visible, start.enabled, start.checked, std::string(start.caption)};
+            controls_[i] = {start.visible, start.enabled, start.checked,
+                            std::string(start.caption)};
         }
         for (auto& column : squares_) column.fill(-1);
     }

@@ -20,8 +20,8 @@ public:
     virtual int32_t ReadInteger(std::string_view section, std::string_view key,
                                 int32_t fallback) = 0;
     // std::nullopt on success, otherwise the error message.
-    virtual std::optional<std::string> WriteInteger(std::string_view section,
-                                                    std::string_view key, int32_t value) = 0;
+    virtual std::optional<std::string> WriteInteger(std::string_view section, std::string_view key,
+                                                    int32_t value) = 0;
 };
 
 // Settings kept in memory only: for headless play and tests.

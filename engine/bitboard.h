@@ -146,7 +146,8 @@ inline int FlipCountOnFullBoard(int bit, Bits own) {
     const unsigned inColumn = static_cast<unsigned>(own >> (8 * column)) & 0xFF;
     const unsigned inRow = static_cast<unsigned>((((own >> row) & kRow1) * kGatherRow) >> 56);
     const unsigned inDiagonal = static_cast<unsigned>(((own & kDiagonals[bit][0]) * kRow1) >> 56);
-    const unsigned inAntiDiagonal = static_cast<unsigned>(((own & kDiagonals[bit][1]) * kRow1) >> 56);
+    const unsigned inAntiDiagonal =
+        static_cast<unsigned>(((own & kDiagonals[bit][1]) * kRow1) >> 56);
     return kLineFlipCount[row][inColumn] + kLineFlipCount[column][inRow] +
            kLineFlipCount[row][inDiagonal] + kLineFlipCount[row][inAntiDiagonal];
 }

@@ -48,9 +48,9 @@ namespace {
 // holding its flips), judged two plies deep against the best reply.
 inline int32_t TwoPlyProbe(Turn& t, int q, int n, Bits mover, Bits replier, int32_t& probeBest) {
     const Bits replies = bits::Moves(replier, mover) & t.listed;
-    int32_t a = t.weight[q] - (t.reply == ReplyKind::kMobility
-                                   ? MobilityScore(t, mover, replier, replies)
-                                   : ReplyScore(t, mover, replier));
+    int32_t a =
+        t.weight[q] - (t.reply == ReplyKind::kMobility ? MobilityScore(t, mover, replier, replies)
+                                                       : ReplyScore(t, mover, replier));
     if (t.under20) a -= n;
     int32_t r = kNoScore;
     for (Bits places = InListOrder(t, replies); places != 0; places &= places - 1) {
@@ -134,8 +134,8 @@ int BuildCandidates(Turn& t, Bits me, Bits opp, CandidateFrame& frame) {
 template <int K>
 [[gnu::always_inline]] inline bool SearchMove(Turn& t, int q, Bits flips,
                                               const CandidateFrame* frame, Bits me, Bits opp,
-                                              int32_t parentScore, int32_t aboveBest,
-                                              int32_t floor, bool last, int32_t& m) {
+                                              int32_t parentScore, int32_t aboveBest, int32_t floor,
+                                              bool last, int32_t& m) {
     ++t.nodes;
     const int n = PopCount(flips);
     const Bits meAfter = me | flips | Bit(q);
@@ -235,8 +235,8 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
         const int32_t* squares = t.g->candidateSquare[K];
         for (int i = 1; i <= count; ++i) {
             const int q = bits::BitOfCell(squares[i]);
-            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest,
-                              floor, last, m))
+            if (SearchMove<K>(t, q, frame.flips[q], &frame, me, opp, parentScore, aboveBest, floor,
+                              last, m))
                 break;
         }
     } else if (K <= 11 && last && t.evaluated[K] && t.reply == ReplyKind::kAdjacency) {

@@ -4,8 +4,8 @@
 // tell, found with less work. The same results at a fraction of the cost.
 #pragma once
 
-#include "game/game_state.h"
 #include "engine/progress.h"
+#include "game/game_state.h"
 
 namespace orvan {
 

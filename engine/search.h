@@ -2,8 +2,8 @@
 // whose depth and scoring follow `moveNumber` against the level limits.
 #pragma once
 
-#include "game/game_state.h"
 #include "engine/progress.h"
+#include "game/game_state.h"
 
 namespace orvan {
 

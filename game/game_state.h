@@ -13,13 +13,13 @@ inline constexpr int32_t kComputer = 1;
 inline constexpr int32_t kPlayer = 2;
 inline constexpr int32_t kBorder = 5;
 
-inline constexpr int kCellCount = 100;    // 10 x 10, a one-cell frame around 8 x 8
-inline constexpr int kHistorySlots = 62;  // positions 0..61
-inline constexpr int kFlipListSize = 30;  // a probe writes entries 1..20 at most
-inline constexpr int kMaxFlips = 20;      // room for one move's flipped cells
-inline constexpr int kEmptyListSize = 65; // entries 1..64: a set-up board may hold under 4 discs
-inline constexpr int kCandidateRoom = 60; // legal moves of one side, at most 60
-inline constexpr int kOrderedPlies = 6;   // plies 1..6 walk a sorted candidate list
+inline constexpr int kCellCount = 100;     // 10 x 10, a one-cell frame around 8 x 8
+inline constexpr int kHistorySlots = 62;   // positions 0..61
+inline constexpr int kFlipListSize = 30;   // a probe writes entries 1..20 at most
+inline constexpr int kMaxFlips = 20;       // room for one move's flipped cells
+inline constexpr int kEmptyListSize = 65;  // entries 1..64: a set-up board may hold under 4 discs
+inline constexpr int kCandidateRoom = 60;  // legal moves of one side, at most 60
+inline constexpr int kOrderedPlies = 6;    // plies 1..6 walk a sorted candidate list
 inline constexpr int kMaxPly = 16;
 inline constexpr int kLevelLimitCount = 11;
 
@@ -96,7 +96,7 @@ struct GameState {
     int32_t predictedReplyColumn;
     int32_t predictedReplyRow;
     int32_t thinkProgress;
-    int64_t probeCount;  // work figure: probes run since the counter was cleared
+    int64_t probeCount;          // work figure: probes run since the counter was cleared
     uint8_t useReferenceSearch;  // 1: the straightforward search (tests, bench); 0: the fast one
 
     // Levels: levelLimits[1..11] are L1..L11; entry 0 is unused.

@@ -19,7 +19,8 @@ TEST_F(BoardSetup, ModeShowsAndHidesItsControls) {
     StartInSetup();
     EXPECT_EQ(g().setupMode, 1);
     EXPECT_TRUE(screen.checked(Control::Setupboard));
-    for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white, Control::black})
+    for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
+                      Control::black})
         EXPECT_TRUE(screen.visible(c));
     game->SetupboardClick();
     EXPECT_EQ(g().setupMode, 0);
@@ -35,11 +36,11 @@ TEST_F(BoardSetup, EditsKeepCountsAndMoveNumberInStep) {
         int cell;
         int computer, player, moveNumber, image;
     } steps[] = {
-        {nullptr, 44, 1, 2, -1, kImageEmpty},                      // the brush starts empty
-        {&Game::putnothingClick, 33, 1, 2, -1, kImageEmpty},       // empty on empty
-        {&Game::putwhiteClick, 33, 2, 2, 0, kImageWhite},          // white is the computer's
-        {&Game::putblackClick, 33, 1, 3, 0, kImageBlack},          // owner changes
-        {&Game::putblackClick, 33, 1, 3, 0, kImageBlack},          // same as before
+        {nullptr, 44, 1, 2, -1, kImageEmpty},                 // the brush starts empty
+        {&Game::putnothingClick, 33, 1, 2, -1, kImageEmpty},  // empty on empty
+        {&Game::putwhiteClick, 33, 2, 2, 0, kImageWhite},     // white is the computer's
+        {&Game::putblackClick, 33, 1, 3, 0, kImageBlack},     // owner changes
+        {&Game::putblackClick, 33, 1, 3, 0, kImageBlack},     // same as before
         {&Game::putnothingClick, 45, 1, 2, -1, kImageEmpty},
     };
     for (const auto& step : steps) {

@@ -79,7 +79,8 @@ int InChild(const std::function<int(int fd)>& body, std::string* output, bool qu
     close(fds[1]);
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) output->append(buffer, static_cast<size_t>(n));
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        output->append(buffer, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -199,7 +200,8 @@ std::optional<Failure> RunSeed(uint64_t seed, Profile profile, std::vector<Comma
             failure = Failure{i, "exception", e.what()};
         }
         run.commandStartMs = 0;
-        if (auto broken = session.Check(); !failure && broken) failure = Failure{i, broken->first, broken->second};
+        if (auto broken = session.Check(); !failure && broken)
+            failure = Failure{i, broken->first, broken->second};
         if (reached != nullptr) reached->Note(session, c);
     }
     *commands = run.commands;
@@ -211,7 +213,8 @@ std::string Report(uint64_t seed, Profile profile, const std::string& how,
     std::string text = "seed " + std::to_string(seed) + ", profile " +
                        std::string(ProfileName(profile)) + ": " + how;
     if (!shortest.empty())
-        text += "\nshortest list (" + std::to_string(shortest.size()) + " commands):\n  " + Describe(shortest);
+        text += "\nshortest list (" + std::to_string(shortest.size()) + " commands):\n  " +
+                Describe(shortest);
     return text + "\nreplay: ORVAN_SEQUENCE_SEED=" + std::to_string(seed) +
            " ORVAN_SEQUENCE_PROFILE=" + std::string(ProfileName(profile));
 }
@@ -242,7 +245,8 @@ std::optional<std::string> ShrinkCrash(uint64_t seed, Profile profile) {
             for (size_t start = 0; start < shortest.size();) {
                 std::vector<Command> candidate = shortest;
                 candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
-                                candidate.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, candidate.size())));
+                                candidate.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(start + chunk, candidate.size())));
                 if (endsLikeThis(candidate))
                     shortest = std::move(candidate);
                 else
@@ -261,7 +265,8 @@ struct RunFigures {
     double slowestSeconds = 0;
     uint64_t slowestSeed = 0;
     // Sequences that reached each state.
-    long gameOver = 0, passShown = 0, computerPassed = 0, confirmed = 0, belowZero = 0, beyondHistory = 0;
+    long gameOver = 0, passShown = 0, computerPassed = 0, confirmed = 0, belowZero = 0,
+         beyondHistory = 0;
 
     void Add(const Reached& r) {
         searches += r.searches;
@@ -275,7 +280,8 @@ struct RunFigures {
 };
 
 void RunMany(Profile profile, long count) {
-    const uint64_t first = static_cast<uint64_t>(EnvNumber("ORVAN_SEQUENCE_FIRST_SEED").value_or(1));
+    const uint64_t first =
+        static_cast<uint64_t>(EnvNumber("ORVAN_SEQUENCE_FIRST_SEED").value_or(1));
     std::string childOutput;
     const int outcome = InChild(
         [&](int fd) {
@@ -289,7 +295,9 @@ void RunMany(Profile profile, long count) {
                 Reached reached;
                 const auto sequenceStart = std::chrono::steady_clock::now();
                 const std::optional<Failure> failure = RunSeed(seed, profile, &commands, &reached);
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sequenceStart).count();
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - sequenceStart)
+                        .count();
                 ++figures.sequences;
                 figures.commands += static_cast<long>(commands.size());
                 figures.Add(reached);
@@ -300,20 +308,28 @@ void RunMany(Profile profile, long count) {
                 if (failure) {
                     const std::vector<Command> shortest = Shrink(commands, *failure);
                     const std::optional<Failure> again = Replay(shortest);
-                    WriteAll(fd, "failure " + Report(seed, profile, failure->check + " after command " + std::to_string(failure->index + 1) + " (" + (again ? again->detail : failure->detail) + ")", shortest));
+                    WriteAll(
+                        fd, "failure " + Report(seed, profile,
+                                                failure->check + " after command " +
+                                                    std::to_string(failure->index + 1) + " (" +
+                                                    (again ? again->detail : failure->detail) + ")",
+                                                shortest));
                     return kInvariantBroken;
                 }
             }
-            std::printf("[ figures  ] profile %s: %ld sequences, %ld commands, %ld computer searches, "
-                        "%.1f s (slowest: seed %llu, %.2f s)\n",
-                        std::string(ProfileName(profile)).c_str(), figures.sequences, figures.commands,
-                        figures.searches,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                        static_cast<unsigned long long>(figures.slowestSeed), figures.slowestSeconds);
-            std::printf("[ figures  ] sequences reaching: a result %ld, PASS shown %ld, computer passed %ld, "
-                        "set-up confirmed %ld, move number below 0 %ld, above 61 %ld\n",
-                        figures.gameOver, figures.passShown, figures.computerPassed, figures.confirmed,
-                        figures.belowZero, figures.beyondHistory);
+            std::printf(
+                "[ figures  ] profile %s: %ld sequences, %ld commands, %ld computer searches, "
+                "%.1f s (slowest: seed %llu, %.2f s)\n",
+                std::string(ProfileName(profile)).c_str(), figures.sequences, figures.commands,
+                figures.searches,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                static_cast<unsigned long long>(figures.slowestSeed), figures.slowestSeconds);
+            std::printf(
+                "[ figures  ] sequences reaching: a result %ld, PASS shown %ld, computer passed "
+                "%ld, "
+                "set-up confirmed %ld, move number below 0 %ld, above 61 %ld\n",
+                figures.gameOver, figures.passShown, figures.computerPassed, figures.confirmed,
+                figures.belowZero, figures.beyondHistory);
             return 0;
         },
         &childOutput);
@@ -324,16 +340,19 @@ void RunMany(Profile profile, long count) {
         return;
     }
     const size_t at = childOutput.rfind("seed ");
-    ASSERT_NE(at, std::string::npos) << "the run " << HowItEnded(outcome) << " before its first sequence";
+    ASSERT_NE(at, std::string::npos)
+        << "the run " << HowItEnded(outcome) << " before its first sequence";
     const uint64_t seed = std::stoull(childOutput.substr(at + 5));
     if (outcome == kHung) {
         // Replaying would hang again; the child printed the list before it ended.
-        ADD_FAILURE() << Report(seed, profile, "a command did not return (its list is printed above)", {});
+        ADD_FAILURE() << Report(seed, profile,
+                                "a command did not return (its list is printed above)", {});
         return;
     }
     const std::optional<std::string> report = ShrinkCrash(seed, profile);
     ADD_FAILURE() << "the run " << HowItEnded(outcome) << " at "
-                  << report.value_or("seed " + std::to_string(seed) + ", which passes when replayed alone");
+                  << report.value_or("seed " + std::to_string(seed) +
+                                     ", which passes when replayed alone");
 }
 
 // ORVAN_SEQUENCE_COUNT overrides the number of sequences of every profile.
@@ -352,7 +371,8 @@ TEST(CommandSequences, EveryLevel) { RunMany(Profile::Full, Count(250, 5000)); }
 
 TEST(CommandSequences, ReplayOneSeed) {
     const std::optional<long long> seed = EnvNumber("ORVAN_SEQUENCE_SEED");
-    if (!seed) GTEST_SKIP() << "set ORVAN_SEQUENCE_SEED (and ORVAN_SEQUENCE_PROFILE) to replay a seed";
+    if (!seed)
+        GTEST_SKIP() << "set ORVAN_SEQUENCE_SEED (and ORVAN_SEQUENCE_PROFILE) to replay a seed";
     const char* profileText = std::getenv("ORVAN_SEQUENCE_PROFILE");
     const std::optional<Profile> profile = ProfileNamed(profileText ? profileText : "light");
     ASSERT_TRUE(profile) << "unknown profile";
@@ -363,7 +383,8 @@ TEST(CommandSequences, ReplayOneSeed) {
     }
     std::vector<Command> commands;
     RunSeed(static_cast<uint64_t>(*seed), *profile, &commands);
-    std::printf("seed %lld passes (%zu commands):\n  %s\n", *seed, commands.size(), Describe(commands).c_str());
+    std::printf("seed %lld passes (%zu commands):\n  %s\n", *seed, commands.size(),
+                Describe(commands).c_str());
 }
 
 // Sequences that once broke an invariant or crashed, and the extremes the
@@ -377,7 +398,8 @@ struct Regression {
 std::vector<Command> PressEverySquare() {
     std::vector<Command> commands;
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) commands.push_back({Op::Click, SquareLeft(c) + 8, SquareTop(r) + 12});
+        for (int r = 1; r <= 8; ++r)
+            commands.push_back({Op::Click, SquareLeft(c) + 8, SquareTop(r) + 12});
     return commands;
 }
 
@@ -394,19 +416,32 @@ std::vector<Command> Repeat(const std::vector<Command>& part, int times) {
 }
 
 std::vector<Regression> Regressions() {
-    const std::vector<Command> clearBoard = Join({ParseCommands("level 8; setup; putnothing"), PressEverySquare()});
-    const std::vector<Command> fillBoard = Join({ParseCommands("level 8; setup; putblack"), PressEverySquare()});
+    const std::vector<Command> clearBoard =
+        Join({ParseCommands("level 8; setup; putnothing"), PressEverySquare()});
+    const std::vector<Command> fillBoard =
+        Join({ParseCommands("level 8; setup; putblack"), PressEverySquare()});
     return {
         // Every disc removed: move number -4, the computer has nothing to play.
-        {"empty board confirmed", Join({clearBoard, ParseCommands("white; takeback; start; forward; end; force pass")})},
+        {"empty board confirmed",
+         Join({clearBoard, ParseCommands("white; takeback; start; forward; end; force pass")})},
         // One disc each: the confirmed position asks for slot -1.
-        {"two discs confirmed", Join({clearBoard, ParseCommands("putwhite; click 250 30; putblack; click 300 30; black; click 250 80; takeback; forward")})},
+        {"two discs confirmed",
+         Join({clearBoard, ParseCommands("putwhite; click 250 30; putblack; click 300 30; black; "
+                                         "click 250 80; takeback; forward")})},
         // A full board confirmed again and again: slots far above 61.
-        {"full board confirmed seventy times", Join({fillBoard, Repeat(ParseCommands("setup; white; force black"), 70), ParseCommands("takeback; start; end; forward")})},
+        {"full board confirmed seventy times",
+         Join({fillBoard, Repeat(ParseCommands("setup; white; force black"), 70),
+               ParseCommands("takeback; start; end; forward")})},
         // Navigation into slots nothing was ever recorded in.
-        {"never-recorded slots", Join({ParseCommands("setup; putwhite; click 250 30; click 250 80; click 250 130; white; start; takeback; forward; end; setup; putnothing"), PressEverySquare(), ParseCommands("setup; forward; takeback; click 400 200")})},
+        {"never-recorded slots",
+         Join({ParseCommands("setup; putwhite; click 250 30; click 250 80; click 250 130; white; "
+                             "start; takeback; forward; end; setup; putnothing"),
+               PressEverySquare(), ParseCommands("setup; forward; takeback; click 400 200")})},
         // Presses at the limits of int, around the window and on the frame.
-        {"presses far off the board", ParseCommands("click -2147483648 -2147483648; click 2147483647 2147483647; click 239 400; click 624 15; click 145 100; click -48 -33; setup; click -2147483648 100; click 624 200; click 300 -32; setup")},
+        {"presses far off the board",
+         ParseCommands("click -2147483648 -2147483648; click 2147483647 2147483647; click 239 400; "
+                       "click 624 15; click 145 100; click -48 -33; setup; click -2147483648 100; "
+                       "click 624 200; click 300 -32; setup")},
     };
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/history.h"
 #include "commands/levels.h"
+#include "game/history.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {
@@ -19,10 +19,14 @@ TEST_F(ComputerTurn, FinishedGamesAreAnnouncedWithoutSearching) {
         const char* computer;
         const char* player;
     } cases[] = {
-        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "orvan wins ", "33", "31"},
-        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "you win    ", "31", "33"},
-        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "it's a draw", "32", "32"},
-        {"XX--------------------------------------------------------------", "you win    ", "0", "2"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "orvan wins ", "33",
+         "31"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "you win    ", "31",
+         "33"},
+        {"OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "it's a draw", "32",
+         "32"},
+        {"XX--------------------------------------------------------------", "you win    ", "0",
+         "2"},
     };
     for (const auto& c : cases) {
         SetBoard(c.rows);

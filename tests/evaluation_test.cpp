@@ -90,11 +90,10 @@ TEST_F(Evaluation, CornerTermsFollowCornersAndPhase) {
         int32_t moveNumber;
         int32_t expected;  // the corner part only
     } cases[] = {
-        {2, '-', 0, -30},   // h7 next to the occupied corner h8
-        {2, 'X', 0, -60},  // both, whoever holds the corner
-        {2, 'O', 60, -60},  // adjacency phase: no level limit
-        {3, 'X', 46, -16},
-        {3, 'X', 47, 0},  // mobility phase: only up to L9
+        {2, '-', 0, -30},                    // h7 next to the occupied corner h8
+        {2, 'X', 0, -60},                    // both, whoever holds the corner
+        {2, 'O', 60, -60},                   // adjacency phase: no level limit
+        {3, 'X', 46, -16}, {3, 'X', 47, 0},  // mobility phase: only up to L9
         {3, '-', 40, -8},
     };
     for (auto c : cases) {
@@ -103,7 +102,8 @@ TEST_F(Evaluation, CornerTermsFollowCornersAndPhase) {
         s.evalMode = c.evalMode;
         s.emptyCount = 0;  // the corner term alone
         PlayerReplyScore(s);
-        EXPECT_EQ(s.replyScore, c.expected) << c.evalMode << " " << c.corner11 << " " << c.moveNumber;
+        EXPECT_EQ(s.replyScore, c.expected)
+            << c.evalMode << " " << c.corner11 << " " << c.moveNumber;
     }
 }
 

@@ -14,8 +14,8 @@
 namespace orvan {
 namespace {
 
-using testing::GameFixture;
 using orvan::RecordingScreen;
+using testing::GameFixture;
 
 GameRecord Read(std::string_view text) {
     auto parsed = ReadRecord(text);
@@ -35,7 +35,9 @@ std::string Squares(const GameRecord& record) {
     return text;
 }
 
-std::string Row(std::string_view first) { return std::string(first) + std::string(64 - first.size(), '-'); }
+std::string Row(std::string_view first) {
+    return std::string(first) + std::string(64 - first.size(), '-');
+}
 
 TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
     const std::string start = StandardStartBoard();
@@ -70,7 +72,8 @@ TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
 
 TEST(GameRecordReading, ChecksMovesAndFillsInImpliedPasses) {
     // White cannot move on this board: its pass is implied, and black plays c1.
-    const auto checked = CheckRecord(Read("(;GM[Othello]BO[8 *O" + std::string(62, '-') + " O]B[C1];)"));
+    const auto checked =
+        CheckRecord(Read("(;GM[Othello]BO[8 *O" + std::string(62, '-') + " O]B[C1];)"));
     const auto& turns = std::get<std::vector<Turn>>(checked);
     ASSERT_EQ(turns.size(), 2u);
     EXPECT_EQ(turns[0].colour, Colour::White);
@@ -85,9 +88,10 @@ TEST(GameRecordWriting, TranscriptAndGgf) {
     r.moves.push_back({kPass, Colour::White});
     r.result = -3;
     const std::string ggf = WriteGgf(r, {"2026.01.02", "Player", "Orvan Expert"});
-    EXPECT_EQ(ggf, "(;GM[Othello]PC[Orvan]DT[2026.01.02]PB[Player]PW[Orvan Expert]RE[-3.000]TY[8]BO[8 " +
-                       std::string(27, '-') + "O*------*O" + std::string(27, '-') +
-                       " *]B[F5]W[D6]B[C3]W[PA];)");
+    EXPECT_EQ(ggf,
+              "(;GM[Othello]PC[Orvan]DT[2026.01.02]PB[Player]PW[Orvan Expert]RE[-3.000]TY[8]BO[8 " +
+                  std::string(27, '-') + "O*------*O" + std::string(27, '-') +
+                  " *]B[F5]W[D6]B[C3]W[PA];)");
     EXPECT_EQ(Squares(Read(ggf)), "f5 d6 c3 pass");
     EXPECT_EQ(WriteTranscript(r), "f5d6c3");
 }
@@ -115,7 +119,8 @@ void ExpectSameGame(const GameState& a, const RecordingScreen& sa, const GameSta
     EXPECT_EQ(a.moveNumber, b.moveNumber);
     for (int n = 1; n <= a.historyLength; ++n) {
         EXPECT_EQ(0, std::memcmp(a.savedBoard[n], b.savedBoard[n], sizeof a.savedBoard[n])) << n;
-        EXPECT_EQ(0, std::memcmp(a.savedWeights[n], b.savedWeights[n], sizeof a.savedWeights[n])) << n;
+        EXPECT_EQ(0, std::memcmp(a.savedWeights[n], b.savedWeights[n], sizeof a.savedWeights[n]))
+            << n;
         EXPECT_EQ(a.savedComputerDiscs[n], b.savedComputerDiscs[n]) << n;
         EXPECT_EQ(a.playerToMove[n], b.playerToMove[n]) << n;
         EXPECT_EQ(a.slotMove[n], b.slotMove[n]) << n;
@@ -127,7 +132,8 @@ void ExpectSameGame(const GameState& a, const RecordingScreen& sa, const GameSta
     EXPECT_EQ(a.playerMustPass, b.playerMustPass);
     EXPECT_EQ(a.noHint, b.noHint);
     EXPECT_EQ(0, std::memcmp(a.legalMap, b.legalMap, sizeof a.legalMap));
-    for (Control c : {Control::btnpass, Control::Hint1, Control::Invertdiscs1, Control::Change_side}) {
+    for (Control c :
+         {Control::btnpass, Control::Hint1, Control::Invertdiscs1, Control::Change_side}) {
         EXPECT_EQ(sa.visible(c), sb.visible(c));
         EXPECT_EQ(sa.enabled(c), sb.enabled(c));
         EXPECT_EQ(sa.checked(c), sb.checked(c));
@@ -149,7 +155,8 @@ TEST_F(PlayedGame, OpeningARecordLeavesWhatPlayLeft) {
         int moves;
     } cases[] = {{false, false, 12}, {true, false, 9}, {false, true, 10}, {true, true, 40}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.switchColours) + std::to_string(c.invert) + std::to_string(c.moves));
+        SCOPED_TRACE(std::to_string(c.switchColours) + std::to_string(c.invert) +
+                     std::to_string(c.moves));
         screen = RecordingScreen{};
         game = std::make_unique<Game>(screen, settings);
         Start();
@@ -220,8 +227,9 @@ TEST_F(PlayedGame, PositionsEndWithTheRightSideToMove) {
     ASSERT_GT(CollectLegalSquares(g(), kPlayer, squares), 0);
     ClickCell(squares[0]);  // the person's click is taken, the computer answers
     EXPECT_EQ(g().historyLength, before + 2);
-    EXPECT_NE(game->RecordText(false, "d").find("BO[8 " + std::string(16, '-') + "--*O----" + "--O*----" +
-                                                std::string(32, '-') + " *]"),
+    EXPECT_NE(game->RecordText(false, "d")
+                  .find("BO[8 " + std::string(16, '-') + "--*O----" + "--O*----" +
+                        std::string(32, '-') + " *]"),
               std::string::npos);
 
     // White (the computer) to move: it moves at once.
@@ -239,8 +247,7 @@ TEST_F(PlayedGame, PassesGoThroughThePassPaths) {
     EXPECT_EQ(screen.caption(Control::lblover), "you win    ");
     EXPECT_EQ(g().playerDiscs, 5);
     const std::string saved = game->RecordText(false, "d");
-    EXPECT_EQ(saved.substr(saved.find("RE[")),
-              "RE[+5.000]TY[8]BO[8 " + board + " *]B[C1];)");
+    EXPECT_EQ(saved.substr(saved.find("RE[")), "RE[+5.000]TY[8]BO[8 " + board + " *]B[C1];)");
 
     // After the computer's a1 the person has no move: PASS shows, as in play,
     // and pressing it lets the computer take h8.
@@ -285,7 +292,10 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
     }
     ASSERT_TRUE(std::holds_alternative<std::vector<Turn>>(CheckRecord(Read(full))));
 
-    const std::string binary("\x00\x01\xff\x7f" "ELF", 7);
+    const std::string binary(
+        "\x00\x01\xff\x7f"
+        "ELF",
+        7);
     const struct {
         std::string text;
         std::string message;
@@ -296,13 +306,17 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         {"f5d6c3d3c4f4f6f3e6e7 a1", "Move 11 (a1) is not legal for Black"},
         {"(;GM[Othello]B[F5]B[D6];)", "Move 2 (d6) is not legal for Black"},
         {"f5 pass d6", "Move 2 (pass) is not legal for White"},
-        {full + "a1", "Move 61 (a1) is not legal for " +
-                          std::string(ColourName(Other(std::get<std::vector<Turn>>(CheckRecord(Read(full))).back().colour)))},
+        {full + "a1",
+         "Move 61 (a1) is not legal for " +
+             std::string(ColourName(
+                 Other(std::get<std::vector<Turn>>(CheckRecord(Read(full))).back().colour)))},
         {std::string(62, '-') + "X", "Not a position: the board must have 64 squares"},
         {std::string(66, 'X'), "Not a position: the board must have 64 squares"},
         {std::string(63, '-') + "Z" + "X", "Not a position: the board must hold only X, O, - or ."},
-        {"(;GM[Othello]BO[8 " + std::string(63, '-') + "x O];)", "The GGF board holds a wrong character: 'x'"},
-        {"(;GM[Othello]BO[8 " + std::string(60, '-') + " O];)", "The GGF board must have 64 squares and the side to move"},
+        {"(;GM[Othello]BO[8 " + std::string(63, '-') + "x O];)",
+         "The GGF board holds a wrong character: 'x'"},
+        {"(;GM[Othello]BO[8 " + std::string(60, '-') + " O];)",
+         "The GGF board must have 64 squares and the side to move"},
         {"f5 z9", "Not a game record: unexpected 'z' at character 4"},
         {"", "The game record is empty"},
         {" \n\t", "The game record is empty"},

@@ -37,7 +37,8 @@ TEST_F(History, RecordsEveryMoveOfEitherSide) {
     EXPECT_EQ(s.savedComputerDiscs[1], 1);
     EXPECT_EQ(s.savedComputerDiscs[2] + s.savedPlayerDiscs[2], 6);
     EXPECT_TRUE(std::equal(std::begin(s.board), std::end(s.board), s.savedBoard[2]));
-    EXPECT_TRUE(std::equal(std::begin(s.squareWeight), std::end(s.squareWeight), s.savedWeights[2]));
+    EXPECT_TRUE(
+        std::equal(std::begin(s.squareWeight), std::end(s.squareWeight), s.savedWeights[2]));
 }
 
 TEST_F(History, TakeBackAndStartPositionNeedMoveThree) {

@@ -79,9 +79,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-    void Write(const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::filesystem::path dir;
     std::filesystem::path path;
 };
@@ -125,7 +123,8 @@ TEST_F(IniFileOnDisk, FailedWritesReportThePathAndKeepTheOldFile) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_TRUE(file.WriteInteger("Level", "Number", 5).has_value());
     EXPECT_EQ(file.WriteInteger("Level", "Number", 7), std::nullopt);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Contents(), "[Level]\nNumber=7\n");
 
     // A directory that does not exist.

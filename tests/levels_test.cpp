@@ -72,7 +72,9 @@ TEST_F(StoredLevel, ChoosingALevelChangesLimitsAndTickOnly) {
 // A settings store whose writes fail: the error is shown and play goes on.
 class FailingSettings final : public SettingsStore {
 public:
-    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override { return fallback; }
+    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override {
+        return fallback;
+    }
     std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
         return "Unable to write to /nowhere/Dudude.ini";
     }

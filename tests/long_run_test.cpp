@@ -40,8 +40,8 @@ long LiveHeapBytes() {
 
 TEST(LongRun, HundredsOfWholeGamesLeaveTheHeapAsTheyFoundIt) {
     // Fun1 and Fun2 keep a game short; the long run adds the deep levels.
-    const std::vector<int32_t> levels = LongRun() ? std::vector<int32_t>{8, 9, 4, 5, 6, 7}
-                                                  : std::vector<int32_t>{8, 9};
+    const std::vector<int32_t> levels =
+        LongRun() ? std::vector<int32_t>{8, 9, 4, 5, 6, 7} : std::vector<int32_t>{8, 9};
     const int games = LongRun() ? 3000 : 300;
     long afterFirst = 0;
     long highest = 0;
@@ -62,11 +62,13 @@ TEST(LongRun, HundredsOfWholeGamesLeaveTheHeapAsTheyFoundIt) {
     }
     const long last = LiveHeapBytes();
 #ifdef ORVAN_HEAP_FIGURES
-    std::printf("[ figures  ] %d games; live heap after the first %ld bytes, after the last %ld, "
-                "highest %ld\n",
-                games, afterFirst, last, highest);
+    std::printf(
+        "[ figures  ] %d games; live heap after the first %ld bytes, after the last %ld, "
+        "highest %ld\n",
+        games, afterFirst, last, highest);
 #else
-    std::printf("[ figures  ] %d games (the heap is measured under AddressSanitizer only)\n", games);
+    std::printf("[ figures  ] %d games (the heap is measured under AddressSanitizer only)\n",
+                games);
 #endif
     // A game keeps nothing once it is over: the heap is flat from game to game.
     EXPECT_LE(last, afterFirst);

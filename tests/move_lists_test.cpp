@@ -33,14 +33,16 @@ TEST_F(MoveLists, EmptyListOrderChangesAfterMoveForty) {
     BuildEmptyList(g());
     std::vector<int> list = EmptyListOf(g());
     ASSERT_EQ(list.size(), 59u);
-    EXPECT_EQ((std::vector<int>(list.begin(), list.begin() + 4)), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ((std::vector<int>(list.begin(), list.begin() + 4)),
+              (std::vector<int>{11, 12, 13, 14}));
     EXPECT_EQ(list.back(), 87);
 
     g().moveNumber = 41;
     BuildEmptyList(g());
     list = EmptyListOf(g());
     ASSERT_EQ(list.size(), 59u);
-    EXPECT_EQ((std::vector<int>(list.begin(), list.begin() + 4)), (std::vector<int>{81, 18, 11, 86}));
+    EXPECT_EQ((std::vector<int>(list.begin(), list.begin() + 4)),
+              (std::vector<int>{81, 18, 11, 86}));
     EXPECT_EQ(list.back(), 22);
 }
 

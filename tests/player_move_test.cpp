@@ -16,7 +16,7 @@ TEST_F(PlayerMoveTest, PixelsMapToSquares) {
     const struct {
         int x, y, column, row;
     } cases[] = {
-        {240, 16, 1, 1}, {287, 63, 1, 1}, {288, 64, 2, 2}, {239, 100, 0, 2}, {624, 100, 9, 2},
+        {240, 16, 1, 1},  {287, 63, 1, 1},  {288, 64, 2, 2},  {239, 100, 0, 2}, {624, 100, 9, 2},
         {300, 400, 2, 9}, {150, 100, 0, 2}, {191, 100, 0, 2}, {623, 399, 8, 8}, {1000, 900, 16, 19},
     };
     for (auto c : cases) {
@@ -50,7 +50,7 @@ TEST_F(PlayerMoveTest, IgnoredClicksChangeNothing) {
         int column, row;
     } cases[] = {
         {"flanks nothing", 3, 5}, {"centre disc", 4, 4}, {"column 0", 0, 4},
-        {"row 9", 4, 9},          {"far off", 12, 3},     {"negative", -1, -1},
+        {"row 9", 4, 9},          {"far off", 12, 3},    {"negative", -1, -1},
     };
     for (auto c : cases) {
         g().clickColumn = c.column;

@@ -85,7 +85,8 @@ void RoundTrip(Profile profile, uint64_t seed) {
     // Board setup keeps the pass flags of the play before it, so a confirmed
     // position can end the game at once although the computer has a move. A
     // record does not carry those flags: opened, the computer plays.
-    const bool shownOver = a.view().caption(Control::lblover).find_first_not_of(' ') != std::string::npos;
+    const bool shownOver =
+        a.view().caption(Control::lblover).find_first_not_of(' ') != std::string::npos;
     if (moves == 0 && shownOver && saved.find("RE[") == std::string::npos) return;
     ASSERT_EQ(b.game().RecordText(false, kDate), saved);
     EXPECT_EQ(b.game().RecordText(true, kDate), a.game().RecordText(true, kDate));

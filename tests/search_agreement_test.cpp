@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "cli/analyze_line.h"
+#include "commands/game.h"
+#include "commands/levels.h"
+#include "commands/recording_screen.h"
 #include "engine/bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "commands/game.h"
-#include "commands/levels.h"
 #include "game/board_text.h"
 #include "game/rules.h"
-#include "commands/recording_screen.h"
 #include "tests/test_support.h"
 
 namespace orvan {
@@ -51,10 +51,17 @@ std::ostream& operator<<(std::ostream& os, const SearchResult& r) {
 }
 
 SearchResult ResultOf(const GameState& g, const ProgressLog& screen) {
-    SearchResult r{g.bestSquare, g.rootBest, g.hintColumn, g.hintRow,
+    SearchResult r{g.bestSquare,
+                   g.rootBest,
+                   g.hintColumn,
+                   g.hintRow,
                    std::vector<int32_t>(g.bestFlips, g.bestFlips + g.bestFlipCount),
-                   g.predictedReplyColumn, g.predictedReplyRow, g.thinkProgress,
-                   screen.progress(), {}, {}};
+                   g.predictedReplyColumn,
+                   g.predictedReplyRow,
+                   g.thinkProgress,
+                   screen.progress(),
+                   {},
+                   {}};
     std::sort(r.bestFlips.begin(), r.bestFlips.end());
     std::copy(std::begin(g.board), std::end(g.board), r.board.begin());
     std::copy(std::begin(g.squareWeight), std::end(g.squareWeight), r.weights.begin());
@@ -96,8 +103,8 @@ struct Position {
 // The state a computer turn starts from: the position, the counts, the move
 // number, the limits and the weights; the predicted reply left from earlier.
 std::unique_ptr<GameState> TurnInput(const Position& p, int32_t moveNumber,
-                                     const int32_t (&limits)[kLevelLimitCount + 1],
-                                     Weights weights, Lcg& random) {
+                                     const int32_t (&limits)[kLevelLimitCount + 1], Weights weights,
+                                     Lcg& random) {
     auto g = std::make_unique<GameState>();
     std::copy(std::begin(p.board), std::end(p.board), g->board);
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -139,8 +146,9 @@ Position Swapped(const Position& p) {
 }
 
 int Discs(const Position& p) {
-    return static_cast<int>(std::count_if(std::begin(p.board), std::end(p.board),
-                                          [](int32_t c) { return c == kComputer || c == kPlayer; }));
+    return static_cast<int>(std::count_if(std::begin(p.board), std::end(p.board), [](int32_t c) {
+        return c == kComputer || c == kPlayer;
+    }));
 }
 
 // Plays `moves` random legal moves from the start, passing when a side cannot
@@ -242,7 +250,8 @@ TEST(SearchAgreement, FirstMovesAtEveryLevel) {
         LevelLimits(level.number, limits);
         // The computer opens (Switch colors) or answers each of the player's
         // four openings.
-        EXPECT_TRUE(SearchesAgree(*TurnInput(Swapped(start), 0, limits, Weights::kInitial, random)));
+        EXPECT_TRUE(
+            SearchesAgree(*TurnInput(Swapped(start), 0, limits, Weights::kInitial, random)));
         for (const int opening : {34, 43, 56, 65}) {
             GameState g{};
             std::copy(std::begin(start.board), std::end(start.board), g.board);
@@ -265,14 +274,14 @@ TEST(SearchAgreement, RandomPlayAtEveryLevel) {
         std::vector<int> moves;
     };
     const std::vector<Band> bands =
-        LongRun() ? std::vector<Band>{{kFun1, {}}, {kFun2, {}}, {kAmateur, {}},
-                                     {kExpert, {}}, {kMaster, {}}, {kGrandMaster, {}}}
+        LongRun() ? std::vector<Band>{{kFun1, {}},   {kFun2, {}},   {kAmateur, {}},
+                                      {kExpert, {}}, {kMaster, {}}, {kGrandMaster, {}}}
                   : std::vector<Band>{{kFun1, {3, 12, 25, 38, 44, 52, 58}},
-                                     {kFun2, {5, 20, 46, 49, 55}},
-                                     {kAmateur, {2, 9, 31, 41, 48, 55, 59}},
-                                     {kExpert, {3, 35, 50, 57}},
-                                     {kMaster, {4, 47, 53, 58}},
-                                     {kGrandMaster, {2, 3, 52, 56, 59}}};
+                                      {kFun2, {5, 20, 46, 49, 55}},
+                                      {kAmateur, {2, 9, 31, 41, 48, 55, 59}},
+                                      {kExpert, {3, 35, 50, 57}},
+                                      {kMaster, {4, 47, 53, 58}},
+                                      {kGrandMaster, {2, 3, 52, 56, 59}}};
     Lcg random(2024);
     for (const Band& band : bands) {
         int32_t limits[kLevelLimitCount + 1];
@@ -287,9 +296,8 @@ TEST(SearchAgreement, RandomPlayAtEveryLevel) {
                 Position p = RandomPlay(m, random);
                 if (random.Below(2) == 1) p = Swapped(p);
                 const int32_t moveNumber = Discs(p) - 4;
-                const Weights weights = moveNumber >= 40 || random.Below(4) > 0
-                                            ? Weights::kInitial
-                                            : Weights::kZero;
+                const Weights weights =
+                    moveNumber >= 40 || random.Below(4) > 0 ? Weights::kInitial : Weights::kZero;
                 EXPECT_TRUE(SearchesAgree(*TurnInput(p, moveNumber, limits, weights, random)))
                     << "level " << band.level << " move " << moveNumber;
             }
@@ -307,9 +315,9 @@ TEST(SearchAgreement, NearFullBoards) {
         const int32_t level = kLevels[random.Below(6)].number;
         int32_t limits[kLevelLimitCount + 1];
         LevelLimits(level, limits);
-        EXPECT_TRUE(SearchesAgree(
-            *TurnInput(random.Below(2) ? Swapped(p) : p, Discs(p) - 4, limits,
-                       random.Below(3) ? Weights::kInitial : Weights::kRandom, random)))
+        EXPECT_TRUE(SearchesAgree(*TurnInput(random.Below(2) ? Swapped(p) : p, Discs(p) - 4, limits,
+                                             random.Below(3) ? Weights::kInitial : Weights::kRandom,
+                                             random)))
             << "level " << level;
     }
 }
@@ -356,7 +364,7 @@ TEST(SearchAgreement, EvaluatedLastPlies) {
         const int depth = 7 + (LongRun() && moveNumber >= 25 ? random.Below(2) : 0);
         int32_t limits[kLevelLimitCount + 1];
         RandomLimits(moveNumber, depth, random, limits);
-        limits[depth - 3] = moveNumber + random.Below(2);  // the last ply is evaluated
+        limits[depth - 3] = moveNumber + random.Below(2);              // the last ply is evaluated
         if (random.Below(2) == 0) limits[depth - 4] = moveNumber - 1;  // and the one above not
         EXPECT_TRUE(SearchesAgree(*TurnInput(random.Below(2) ? Swapped(p) : p, moveNumber, limits,
                                              Weights::kInitial, random)));
@@ -660,7 +668,8 @@ TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
         for (const bool switchColors : {false, true}) {
             if (level == kAmateur && switchColors) continue;  // the slowest for the reference
             LockstepGames games(level, 11 + level);
-            EXPECT_TRUE(games.Play(switchColors)) << "level " << level << " switch " << switchColors;
+            EXPECT_TRUE(games.Play(switchColors))
+                << "level " << level << " switch " << switchColors;
         }
     }
 }

@@ -6,10 +6,10 @@
 #include <variant>
 
 #include "cli/analyze_line.h"
+#include "commands/levels.h"
 #include "engine/computer_turn.h"
 #include "engine/ply_rules.h"
 #include "engine/search.h"
-#include "commands/levels.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {
@@ -28,9 +28,23 @@ TEST(SearchDepth, PliesByLevelAndMoveNumber) {
         int32_t level;
         std::vector<std::pair<int32_t, int>> plies;  // move number, plies
     } cases[] = {
-        {kAmateur, {{0, 5}, {1, 6}, {29, 6}, {30, 7}, {39, 7}, {40, 8}, {43, 8}, {44, 9}, {45, 9}, {46, 10}, {47, 14}, {59, 14}}},
-        {kExpert, {{0, 5}, {1, 6}, {2, 7}, {32, 7}, {33, 8}, {39, 8}, {40, 9}, {44, 9}, {45, 10}, {46, 15}}},
-        {kMaster, {{0, 5}, {1, 6}, {2, 8}, {35, 8}, {36, 9}, {43, 9}, {44, 10}, {45, 10}, {46, 15}}},
+        {kAmateur,
+         {{0, 5},
+          {1, 6},
+          {29, 6},
+          {30, 7},
+          {39, 7},
+          {40, 8},
+          {43, 8},
+          {44, 9},
+          {45, 9},
+          {46, 10},
+          {47, 14},
+          {59, 14}}},
+        {kExpert,
+         {{0, 5}, {1, 6}, {2, 7}, {32, 7}, {33, 8}, {39, 8}, {40, 9}, {44, 9}, {45, 10}, {46, 15}}},
+        {kMaster,
+         {{0, 5}, {1, 6}, {2, 8}, {35, 8}, {36, 9}, {43, 9}, {44, 10}, {45, 10}, {46, 15}}},
         {kGrandMaster, {{0, 5}, {1, 6}, {2, 9}, {35, 9}, {36, 10}, {44, 10}, {45, 16}, {59, 16}}},
         {kFun2, {{0, 5}, {47, 5}, {48, 16}}},
     };

@@ -51,8 +51,8 @@ inline std::vector<Command> ParseCommands(std::string_view text) {
     std::istringstream lines(normalised);
     for (std::string line; std::getline(lines, line);) {
         const size_t first = line.find_first_not_of(' ');
-        const ScriptLine parsed = ParseScriptLine(first == std::string::npos ? "" : line.substr(first),
-                                                 ForcePrefix::Accepted);
+        const ScriptLine parsed = ParseScriptLine(
+            first == std::string::npos ? "" : line.substr(first), ForcePrefix::Accepted);
         if (parsed.command) commands.push_back(*parsed.command);
     }
     return commands;
@@ -84,7 +84,7 @@ public:
 
     RecordingScreen view;
     int progress = 0;
-    long searches = 0;  // computer turns that ran the search
+    long searches = 0;      // computer turns that ran the search
     std::string violation;  // the first bad call, empty while there is none
 
 private:
@@ -162,9 +162,12 @@ public:
         for (int cell = 0; cell < kCellCount; ++cell) {
             const int32_t code = g.board[cell];
             if (!IsPlayingCell(cell)) {
-                if (code != kBorder) return broken("border", "cell " + std::to_string(cell) + " holds " + std::to_string(code));
+                if (code != kBorder)
+                    return broken("border", "cell " + std::to_string(cell) + " holds " +
+                                                std::to_string(code));
             } else if (code < kEmpty || code > kPlayer) {
-                return broken("cell-code", "cell " + std::to_string(cell) + " holds " + std::to_string(code));
+                return broken("cell-code",
+                              "cell " + std::to_string(cell) + " holds " + std::to_string(code));
             } else {
                 ++discs[code];
             }
@@ -179,34 +182,52 @@ public:
             return broken("progress", "thinking bar left at " + std::to_string(screen_.progress));
         if (v.caption(Control::lblhdisc) != std::to_string(g.computerDiscs) ||
             v.caption(Control::lblpdisc) != std::to_string(g.playerDiscs))
-            return broken("count-captions", v.caption(Control::lblhdisc) + "/" + v.caption(Control::lblpdisc) + " shown for " + std::to_string(g.computerDiscs) + "/" + std::to_string(g.playerDiscs));
+            return broken("count-captions", v.caption(Control::lblhdisc) + "/" +
+                                                v.caption(Control::lblpdisc) + " shown for " +
+                                                std::to_string(g.computerDiscs) + "/" +
+                                                std::to_string(g.playerDiscs));
 
         const bool setup = g.setupMode == 1;
         if (g.setupMode > 1 || v.checked(Control::Setupboard) != setup)
-            return broken("setup-controls", "setupMode " + std::to_string(g.setupMode) + " vs tick");
-        for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white, Control::black})
-            if (v.visible(c) != setup) return broken("setup-controls", "a setup control's visibility differs from the mode");
+            return broken("setup-controls",
+                          "setupMode " + std::to_string(g.setupMode) + " vs tick");
+        for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
+                          Control::black})
+            if (v.visible(c) != setup)
+                return broken("setup-controls",
+                              "a setup control's visibility differs from the mode");
         if ((g.showMoves == 1) != v.checked(Control::Showmoves1) || g.showMoves > 1)
             return broken("show-moves", "showMoves " + std::to_string(g.showMoves) + " vs tick");
-        if (v.enabled(Control::Hint1) != (g.noHint == 0) || v.enabled(Control::Hintb) != (g.noHint == 0))
-            return broken("hint-controls", "noHint " + std::to_string(g.noHint) + " vs Hint1/Hintb");
+        if (v.enabled(Control::Hint1) != (g.noHint == 0) ||
+            v.enabled(Control::Hintb) != (g.noHint == 0))
+            return broken("hint-controls",
+                          "noHint " + std::to_string(g.noHint) + " vs Hint1/Hintb");
         int ticked = 0;
         for (const Level& level : kLevels) {
             if (!v.checked(level.menuItem)) continue;
             ++ticked;
-            if (level.number != g.levelNumber) return broken("level-tick", "a level other than levelNumber is ticked");
+            if (level.number != g.levelNumber)
+                return broken("level-tick", "a level other than levelNumber is ticked");
         }
-        if (ticked != 1) return broken("level-tick", std::to_string(ticked) + " level items ticked");
+        if (ticked != 1)
+            return broken("level-tick", std::to_string(ticked) + " level items ticked");
         if (!v.errors().empty()) return broken("error-shown", v.errors().front());
 
         // Without hand edits the position is one of ordinary play.
         if (!edited_) {
             if (g.computerDiscs != discs[kComputer] || g.playerDiscs != discs[kPlayer])
-                return broken("counts", "counts " + std::to_string(g.computerDiscs) + "/" + std::to_string(g.playerDiscs) + ", board " + std::to_string(discs[kComputer]) + "/" + std::to_string(discs[kPlayer]));
+                return broken("counts", "counts " + std::to_string(g.computerDiscs) + "/" +
+                                            std::to_string(g.playerDiscs) + ", board " +
+                                            std::to_string(discs[kComputer]) + "/" +
+                                            std::to_string(discs[kPlayer]));
             if (g.moveNumber != discs[kComputer] + discs[kPlayer] - 4)
-                return broken("move-number", "moveNumber " + std::to_string(g.moveNumber) + " with " + std::to_string(discs[kComputer] + discs[kPlayer]) + " discs");
+                return broken("move-number",
+                              "moveNumber " + std::to_string(g.moveNumber) + " with " +
+                                  std::to_string(discs[kComputer] + discs[kPlayer]) + " discs");
             if (g.moveNumber < 0 || g.moveNumber > g.historyLength || g.historyLength > 60)
-                return broken("history-length", "moveNumber " + std::to_string(g.moveNumber) + ", historyLength " + std::to_string(g.historyLength));
+                return broken("history-length", "moveNumber " + std::to_string(g.moveNumber) +
+                                                    ", historyLength " +
+                                                    std::to_string(g.historyLength));
         }
         return std::nullopt;
     }
@@ -223,7 +244,8 @@ private:
 template <typename OnCommand>
 std::optional<Failure> Replay(const std::vector<Command>& commands, OnCommand onCommand) {
     Session session;
-    if (auto broken = session.Check()) return Failure{0, broken->first, "at start-up: " + broken->second};
+    if (auto broken = session.Check())
+        return Failure{0, broken->first, "at start-up: " + broken->second};
     for (size_t i = 0; i < commands.size(); ++i) {
         // Shrinking can cut a list into one that searches for hours.
         if (session.MaySearchForHours()) return Failure{i, "search-for-hours", "not run"};
@@ -252,7 +274,8 @@ inline std::vector<Command> Shrink(std::vector<Command> commands, const Failure&
             for (size_t start = 0; start < commands.size();) {
                 std::vector<Command> candidate = commands;
                 candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
-                                candidate.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, candidate.size())));
+                                candidate.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(start + chunk, candidate.size())));
                 if (stillFails(candidate)) {
                     commands = std::move(candidate);
                     removedAny = true;
@@ -269,7 +292,8 @@ inline std::vector<Command> Shrink(std::vector<Command> commands, const Failure&
 // Which levels play. Fun1 and Fun2 search shallowly from the opening on; the
 // four others search deeply in the middle game.
 enum class Profile {
-    Light,    // Fun1 or Fun2 in force before every command (the others are chosen, then Fun1 keeps their L2..L11)
+    Light,    // Fun1 or Fun2 in force before every command (the others are chosen, then Fun1 keeps
+              // their L2..L11)
     Endgame,  // a board filled by hand first, then anything at any level
     Full,     // anything at any level
 };
@@ -290,7 +314,8 @@ public:
     Generator(uint64_t seed, Profile profile) : random_(seed), profile_(profile) {
         // Per sequence: how the user behaves.
         neverSetsUp_ = profile != Profile::Endgame && Chance(0.4);
-        playWeight_ = Chance(0.5) ? 70 : 25;  // a player who mostly plays, or one who mostly fiddles
+        playWeight_ =
+            Chance(0.5) ? 70 : 25;  // a player who mostly plays, or one who mostly fiddles
         confirmStorm_ = Chance(0.15);
         length_ = Uniform(1, profile == Profile::Endgame ? 140 : 110);
         if (profile == Profile::Endgame) setupTarget_ = Uniform(50, 64);
@@ -303,7 +328,8 @@ public:
         const RecordingScreen& v = session.view();
         if (session.MaySearchForHours()) {
             // Fun1 searches five plies up to move 70; beyond it only New game helps.
-            return g.levelNumber != kFun1 && g.moveNumber < 70 ? LevelItem(kFun1) : Command{Op::NewGame};
+            return g.levelNumber != kFun1 && g.moveNumber < 70 ? LevelItem(kFun1)
+                                                               : Command{Op::NewGame};
         }
         if (!pending_.empty()) {
             const Command c = pending_.back();
@@ -324,7 +350,9 @@ private:
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     template <typename T, size_t N>
-    T Pick(const T (&items)[N]) { return items[Uniform(0, N - 1)]; }
+    T Pick(const T (&items)[N]) {
+        return items[Uniform(0, N - 1)];
+    }
 
     static int Discs(const GameState& g) {
         int n = 0;
@@ -340,9 +368,10 @@ private:
     }
 
     Command PressAround() {
-        static constexpr int kSpecial[] = {INT_MIN, -100001, -100000, -1000, -49, -48, -33, -32, -1, 0,
-                                           1, 15, 16, 191, 192, 239, 240, 400, 408, 409, 623, 624,
-                                           625, 636, 637, 5000, 100000, 100001, INT_MAX};
+        static constexpr int kSpecial[] = {INT_MIN, -100001, -100000, -1000,  -49,    -48, -33, -32,
+                                           -1,      0,       1,       15,     16,     191, 192, 239,
+                                           240,     400,     408,     409,    623,    624, 625, 636,
+                                           637,     5000,    100000,  100001, INT_MAX};
         if (Chance(0.3)) return {Op::Click, Pick(kSpecial), Pick(kSpecial)};
         return {Op::Click, Uniform(-200, 1100), Uniform(-200, 700)};
     }
@@ -386,7 +415,8 @@ private:
             return PressOnCode(g, true);
         }
         if (discs < setupTarget_) {
-            if (g.setupBrush == 0 || Chance(0.15)) return {Chance(0.5) ? Op::PutWhite : Op::PutBlack};
+            if (g.setupBrush == 0 || Chance(0.15))
+                return {Chance(0.5) ? Op::PutWhite : Op::PutBlack};
             return PressOnCode(g, false);
         }
         // At the target: recolour a few, then confirm or leave.
@@ -425,11 +455,8 @@ private:
         // Kinds: 0 legal press, 1 any square, 2 around the board, 3 a menu
         // command or visible button, 4 a hidden or disabled one forced anyway.
         const Weighted table[] = {
-            {legal.empty() ? 0.0 : playWeight_, 0},
-            {8, 1},
-            {6, 2},
-            {passShown ? 40.0 : 30.0, 3},
-            {0.6, 4},
+            {legal.empty() ? 0.0 : playWeight_, 0}, {8, 1},   {6, 2},
+            {passShown ? 40.0 : 30.0, 3},           {0.6, 4},
         };
         double total = 0;
         for (const Weighted& w : table) total += w.weight;
@@ -444,30 +471,34 @@ private:
         }
         switch (kind) {
             case 0: {
-                const int s = legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
+                const int s =
+                    legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
                 return PressOn(s / 10, s % 10);
             }
             case 1: return PressOn(Uniform(1, 8), Uniform(1, 8));
             case 2: return PressAround();
-            case 4: return Forced(Pick({Op::Pass, Op::Switch, Op::Invert, Op::Hint, Op::PutWhite,
-                                        Op::PutBlack, Op::PutNothing, Op::White, Op::Black}));
+            case 4:
+                return Forced(Pick({Op::Pass, Op::Switch, Op::Invert, Op::Hint, Op::PutWhite,
+                                    Op::PutBlack, Op::PutNothing, Op::White, Op::Black}));
             default: break;
         }
         // What a user can reach: the menu items that are enabled and the
         // buttons that are shown.
         std::vector<Command> reachable = {
-            {Op::NewGame},   {Op::TakeBack},  {Op::TakeBack}, {Op::Forward},
-            {Op::Forward},   {Op::Start},     {Op::End},      {Op::ShowMoves},
-            {Op::Paint},     {Op::Hint},      {Op::Activate}, LevelItem(kFun1),
-            LevelItem(kFun2), LevelItem(kAmateur), LevelItem(kExpert), LevelItem(kMaster),
-            LevelItem(kGrandMaster)};
+            {Op::NewGame},      {Op::TakeBack},         {Op::TakeBack},
+            {Op::Forward},      {Op::Forward},          {Op::Start},
+            {Op::End},          {Op::ShowMoves},        {Op::Paint},
+            {Op::Hint},         {Op::Activate},         LevelItem(kFun1),
+            LevelItem(kFun2),   LevelItem(kAmateur),    LevelItem(kExpert),
+            LevelItem(kMaster), LevelItem(kGrandMaster)};
         if (!neverSetsUp_) reachable.insert(reachable.end(), 2, {Op::Setup});
         if (v.enabled(Control::Change_side)) reachable.insert(reachable.end(), 2, {Op::Switch});
         if (v.enabled(Control::Invertdiscs1)) reachable.push_back({Op::Invert});
         if (passShown) reachable.insert(reachable.end(), 8, {Op::Pass});
         if (setupShown)
-            reachable.insert(reachable.end(), {{Op::PutWhite}, {Op::PutBlack}, {Op::PutNothing},
-                                               {Op::White}, {Op::Black}});
+            reachable.insert(
+                reachable.end(),
+                {{Op::PutWhite}, {Op::PutBlack}, {Op::PutNothing}, {Op::White}, {Op::Black}});
         return reachable[static_cast<size_t>(Uniform(0, static_cast<int>(reachable.size()) - 1))];
     }
 

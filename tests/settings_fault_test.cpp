@@ -33,7 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A value that reads as 6 but is written back as "6", so every start-up writes.
-constexpr std::string_view kStoredText = "; the player's choices\n[Level]\nNumber=0x6\n[Other]\nKey=1\n";
+constexpr std::string_view kStoredText =
+    "; the player's choices\n[Level]\nNumber=0x6\n[Other]\nKey=1\n";
 
 std::optional<std::string> ReadBytes(const fs::path& path) {
     std::error_code ec;
@@ -44,7 +45,8 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Starts a game on the settings file, then runs New game; returns what went
@@ -69,15 +71,19 @@ std::string StartAndRestart(const fs::path& path, int32_t level, Control levelIt
                std::string("a temporary file is left ") + when);
     };
     const GameState& g = game.state();
-    expect(screen.errors().size() == 1, "start-up showed " + std::to_string(screen.errors().size()) + " errors");
+    expect(screen.errors().size() == 1,
+           "start-up showed " + std::to_string(screen.errors().size()) + " errors");
     expect(!screen.errors().empty() && screen.errors().front() == message, "start-up error text");
-    expect(g.levelNumber == level && screen.checked(levelItem), "level " + std::to_string(g.levelNumber));
-    expect(g.board[44] == kComputer && g.board[45] == kPlayer && g.moveNumber == 0, "start position");
+    expect(g.levelNumber == level && screen.checked(levelItem),
+           "level " + std::to_string(g.levelNumber));
+    expect(g.board[44] == kComputer && g.board[45] == kPlayer && g.moveNumber == 0,
+           "start position");
     expect(screen.CellsShowing(kImageDot).size() == 4, "legal-move dots");
     expectOldFileKept("at start-up");
 
     game.newgame();
-    expect(screen.errors().size() == 2, "New game showed " + std::to_string(screen.errors().size() - 1) + " errors");
+    expect(screen.errors().size() == 2,
+           "New game showed " + std::to_string(screen.errors().size() - 1) + " errors");
     expect(g.setupMode == 0 && g.moveNumber == 0 && g.computerDiscs == 2, "New game's position");
     expectOldFileKept("after New game");
     return problems;
@@ -133,7 +139,8 @@ protected:
         std::string result;
         char buffer[512];
         ssize_t n;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.append(buffer, static_cast<size_t>(n));
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+            result.append(buffer, static_cast<size_t>(n));
         close(fds[0]);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -224,7 +231,8 @@ TEST_F(SettingsFaults, WriteCutShortKeepsTheOldFile) {
                   [&] {
                       std::signal(SIGXFSZ, SIG_IGN);
                       const rlimit limit{1000, 1000};
-                      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no file-size limit");
+                      if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                          return std::string("no file-size limit");
                       return StartAndRestart(file, 6, Control::Gmaster1);
                   },
                   false),

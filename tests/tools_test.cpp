@@ -94,13 +94,14 @@ TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
     for (const auto& c : cases) {
         const ScriptLine parsed = ParseScriptLine(c.line);
         const std::string got = !parsed.error.empty() ? "error"
-                                : parsed.command  ? ScriptText(*parsed.command)
-                                                  : "";
+                                : parsed.command      ? ScriptText(*parsed.command)
+                                                      : "";
         EXPECT_EQ(got, c.parsed) << c.line;
     }
-    for (const auto& [line, parsed] : {std::pair<std::string, std::string>{"force pass", "force pass"},
-                                       {"force", "error"},
-                                       {"force force pass", "error"}}) {
+    for (const auto& [line, parsed] :
+         {std::pair<std::string, std::string>{"force pass", "force pass"},
+          {"force", "error"},
+          {"force force pass", "error"}}) {
         const ScriptLine forced = ParseScriptLine(line, ForcePrefix::Accepted);
         EXPECT_EQ(forced.command ? ScriptText(*forced.command) : "error", parsed) << line;
     }

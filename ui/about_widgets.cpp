@@ -30,7 +30,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
         painter.drawLine(box.bottomLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomRight());
     };
-    bevel(r, shadow, highlight);                         // lowered outer bevel
+    bevel(r, shadow, highlight);                             // lowered outer bevel
     bevel(r.adjusted(1, 1, -1, -1), highlight, darkShadow);  // raised inner bevel
 }
 

@@ -25,7 +25,8 @@ bool BoardCanvas::EnsurePicture() {
 
 void BoardCanvas::DrawImage(int x, int y, const QImage& image) {
     if (EnsurePicture()) update();  // the density changed: everything is painted again
-    const QRect area(x, y, image.width() == 0 ? 0 : qRound(image.width() / image.devicePixelRatio()),
+    const QRect area(x, y,
+                     image.width() == 0 ? 0 : qRound(image.width() / image.devicePixelRatio()),
                      image.height() == 0 ? 0 : qRound(image.height() / image.devicePixelRatio()));
     {
         QPainter painter(&picture_);
@@ -70,8 +71,7 @@ void BoardCanvas::RunDeferredPaint() {
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (onPress)
-        onPress(qFloor(event->position().x()), qFloor(event->position().y()));
+    if (onPress) onPress(qFloor(event->position().x()), qFloor(event->position().y()));
 }
 
 void BoardCanvas::showEvent(QShowEvent* event) {

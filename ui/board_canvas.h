@@ -49,9 +49,9 @@ private:
     bool EnsurePicture();
 
     QPixmap picture_;
-    QRegion showing_;        // the area an immediate draw is putting on the screen
-    QRegion paintClip_;      // the area the paint handler may draw on
-    QRegion deferred_;       // paints whose handler has yet to run
+    QRegion showing_;    // the area an immediate draw is putting on the screen
+    QRegion paintClip_;  // the area the paint handler may draw on
+    QRegion deferred_;   // paints whose handler has yet to run
     bool painting_ = false;
     bool firstShowing_ = false;
 };

@@ -115,7 +115,8 @@ QImage BoardImage(int index, qreal dpr) {
 QImage SetupGlyph(int kind, qreal dpr) {
     constexpr int n = kGlyphSize;
     if (kind == 1 || kind == 2)
-        return Render(n, dpr, [](int, int) { return QRgb{0}; }, kind, 16.0);
+        return Render(
+            n, dpr, [](int, int) { return QRgb{0}; }, kind, 16.0);
     return Render(
         n, dpr, [](int x, int y) { return OnFrame(x, y, n) ? kBlack : kBoardGrey; }, 0, 0.0);
 }

@@ -8,7 +8,8 @@ namespace orvan::ui {
 
 CommandLine ParseCommandLine(const QStringList& arguments, bool qtOptionsRemoved) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Play Othello (Reversi) against the computer."));
+    parser.setApplicationDescription(
+        QStringLiteral("Play Othello (Reversi) against the computer."));
     // Our own -h/--help: Qt's adds --help-all, whose Qt options only a built
     // QApplication could list.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -22,7 +23,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool qtOptionsRemoved
     const bool parsed = parser.parse(arguments);
     // Before the application object exists the parser cannot name the program.
     QString helpText = parser.helpText();
-    helpText.replace(QStringLiteral("<executable_name>"), arguments.value(0, QStringLiteral("orvan")));
+    helpText.replace(QStringLiteral("<executable_name>"),
+                     arguments.value(0, QStringLiteral("orvan")));
     if (parser.isSet(help)) return {CommandLineAction::Exit, helpText};
     if (parser.isSet(version))
         return {CommandLineAction::Exit, QStringLiteral("orvan %1\n").arg(VersionText())};
@@ -30,9 +32,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool qtOptionsRemoved
     if (!parsed)
         return {CommandLineAction::BadUsage, parser.errorText() + QLatin1Char('\n') + helpText};
     if (!parser.positionalArguments().isEmpty())
-        return {CommandLineAction::BadUsage,
-                QStringLiteral("Unexpected argument '%1'.\n").arg(parser.positionalArguments().first()) +
-                    helpText};
+        return {CommandLineAction::BadUsage, QStringLiteral("Unexpected argument '%1'.\n")
+                                                     .arg(parser.positionalArguments().first()) +
+                                                 helpText};
     return {CommandLineAction::StartWindow, {}};
 }
 

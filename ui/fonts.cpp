@@ -8,12 +8,12 @@ void InstallFontSubstitutes() {
     static const bool installed = [] {
         // Liberation Sans has Arial's metrics; the narrow sans faces keep the
         // captions inside their fixed-size buttons.
-        QFont::insertSubstitutions(kMsSansSerif, {QStringLiteral("Liberation Sans"),
-                                                  QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"),
-                                            QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(kSystem, {QStringLiteral("DejaVu Sans"),
-                                             QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(
+            kMsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(
+            kArial, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(
+            kSystem, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
         return true;
     }();
     (void)installed;

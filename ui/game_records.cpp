@@ -43,22 +43,21 @@ void TForm1::CreateRecordMenu() {
     PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     connect(OpenGame1, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open game"),
-                                                          QString(), QString::fromLatin1(kFileFilter));
+        const QString path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Open game"), QString(), QString::fromLatin1(kFileFilter));
         if (!path.isEmpty()) OpenGameFile(path);
     });
     connect(SaveGame1, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save game"),
-                                                          QString(), QString::fromLatin1(kFileFilter));
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Save game"), QString(), QString::fromLatin1(kFileFilter));
         if (!path.isEmpty()) SaveGameFile(path);
     });
     connect(CopyGame1, &QAction::triggered, this, [this] {
         const std::string text = game_.RecordText(true, Today());
         QApplication::clipboard()->setText(QString::fromStdString(text));
     });
-    connect(PasteGame1, &QAction::triggered, this, [this] {
-        OpenRecordText(QApplication::clipboard()->text().toStdString());
-    });
+    connect(PasteGame1, &QAction::triggered, this,
+            [this] { OpenRecordText(QApplication::clipboard()->text().toStdString()); });
     setAcceptDrops(true);
 }
 
@@ -85,7 +84,10 @@ bool TForm1::OpenGameFile(const QString& path) {
         return false;
     }
     std::optional<std::string> error;
-    Run([&] { error = game_.OpenRecord(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))); });
+    Run([&] {
+        error = game_.OpenRecord(
+            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    });
     if (error) {
         ShowRecordError(QString::fromStdString(*error));
         return false;
@@ -98,7 +100,8 @@ bool TForm1::SaveGameFile(const QString& path) {
     const std::string text = game_.RecordText(transcript, Today()) + "\n";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
         !file.flush()) {
         ShowRecordError(QStringLiteral("Unable to write to %1").arg(path));
         return false;

@@ -33,10 +33,12 @@ int Answer(const orvan::ui::CommandLine& command_line) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orvan::ui::kApplicationId));
-    if (const int code = Answer(orvan::ui::ParseCommandLine(ArgumentsOf(argc, argv), false)); code >= 0)
+    if (const int code = Answer(orvan::ui::ParseCommandLine(ArgumentsOf(argc, argv), false));
+        code >= 0)
         return code;
     QApplication application(argc, argv);
-    if (const int code = Answer(orvan::ui::ParseCommandLine(QApplication::arguments(), true)); code >= 0)
+    if (const int code = Answer(orvan::ui::ParseCommandLine(QApplication::arguments(), true));
+        code >= 0)
         return code;
     try {
         TForm1 Form1;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int Index(Control c) { return static_cast<int>(c); }
 
-
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -153,8 +152,7 @@ void TForm1::CreateControls() {
     lblhdisc = label(QString(), Control::lblhdisc, 296, 0, countFont);
     Label3 = label(QStringLiteral("you:"), none, 336, 0, smallItalic);
     lblpdisc = label(QString(), Control::lblpdisc, 368, 0, countFont);
-    lblover = label(QString(), Control::lblover, 464, 0,
-                    PixelFont(fonts::kMsSansSerif, 11, true));
+    lblover = label(QString(), Control::lblover, 464, 0, PixelFont(fonts::kMsSansSerif, 11, true));
 
     putwhite = speedButton(1, Control::putwhite, 16, &orvan::Game::putwhiteClick);
     putblack = speedButton(2, Control::putblack, 72, &orvan::Game::putblackClick);
@@ -180,10 +178,10 @@ void TForm1::CreateControls() {
                            &orvan::Game::startpositionClick);
     Back = button(QStringLiteral("<"), none, 48, 392, 49, 17, plain, &orvan::Game::takeback);
     mforw = button(QStringLiteral(">"), none, 96, 392, 49, 17, plain, &orvan::Game::forward);
-    endposition = button(QStringLiteral(">|"), none, 144, 392, 49, 17, arial,
-                         &orvan::Game::endpositionClick);
-    Hintb = button(QStringLiteral("?"), Control::Hintb, 192, 392, 41, 17, plain,
-                   &orvan::Game::hinton);
+    endposition =
+        button(QStringLiteral(">|"), none, 144, 392, 49, 17, arial, &orvan::Game::endpositionClick);
+    Hintb =
+        button(QStringLiteral("?"), Control::Hintb, 192, 392, 41, 17, plain, &orvan::Game::hinton);
 }
 
 QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler,

@@ -120,7 +120,9 @@ private:
     void ApplyStartStates();
     // Runs a game handler: errors it raises are shown once it has returned.
     void Run(const std::function<void()>& handler);
-    void RunHandler(Handler handler) { Run([this, handler] { (game_.*handler)(); }); }
+    void RunHandler(Handler handler) {
+        Run([this, handler] { (game_.*handler)(); });
+    }
     QAction* AddCommand(QMenu* menu, const QString& caption, Handler handler,
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();

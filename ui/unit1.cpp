@@ -62,8 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPixmap disc = QPixmap::fromImage(orvan::ui::BoardImage(1, devicePixelRatioF()));
     Image1->setPixmap(disc);
 
-    Version = MakeLabel(new QLabel(orvan::ui::AboutVersionText(), Panel1), 88,
-                        40, Qt::black);
+    Version = MakeLabel(new QLabel(orvan::ui::AboutVersionText(), Panel1), 88, 40, Qt::black);
     Credit = MakeLabel(new QLabel(CreditLine(), Panel1), 88, 64, Qt::black);
 
     Comments = new orvan::ui::ClickableLabel(ContactAddress() + QStringLiteral("      "), Panel1);
@@ -103,12 +102,11 @@ void TAboutBox::ShowModal() {
 void TAboutBox::homepage() {
     if (openLink(MailtoUrl(ContactAddress()))) return;
     // No mail program took the link: give the address in a form the user can use.
-    QMessageBox message(QMessageBox::Information, windowTitle(),
-                        QStringLiteral("No mail program could be started. Write to:\n") +
-                            ContactAddress(),
-                        QMessageBox::Ok, this);
-    QPushButton* copy =
-        message.addButton(QStringLiteral("Copy address"), QMessageBox::ActionRole);
+    QMessageBox message(
+        QMessageBox::Information, windowTitle(),
+        QStringLiteral("No mail program could be started. Write to:\n") + ContactAddress(),
+        QMessageBox::Ok, this);
+    QPushButton* copy = message.addButton(QStringLiteral("Copy address"), QMessageBox::ActionRole);
     message.setDefaultButton(QMessageBox::Ok);
     message.setTextInteractionFlags(Qt::TextSelectableByMouse);
     message.exec();

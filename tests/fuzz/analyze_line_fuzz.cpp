@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "cli/analyze_line.h"
-#include "engine/computer_turn.h"
 #include "commands/screen.h"
+#include "engine/computer_turn.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ namespace {
     std::abort();
 }
 
-#define CHECK(condition) \
-    do {                 \
+#define CHECK(condition)                    \
+    do {                                    \
         if (!(condition)) Fail(#condition); \
     } while (0)
 
@@ -35,7 +35,8 @@ orvan::AnalyzeResult Search(const orvan::AnalyzeRequest& request, bool reference
     g.useReferenceSearch = reference ? 1 : 0;
     orvan::NullScreen screen;
     orvan::ThinkComputerMove(g, screen);
-    for (int cell = 0; cell < orvan::kCellCount; ++cell) CHECK(g.board[cell] == request.board[cell]);
+    for (int cell = 0; cell < orvan::kCellCount; ++cell)
+        CHECK(g.board[cell] == request.board[cell]);
     return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, 0};
 }
 

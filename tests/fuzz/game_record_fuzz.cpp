@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "commands/game.h"
 #include "commands/game_record.h"
@@ -22,8 +22,8 @@ namespace {
     std::abort();
 }
 
-#define CHECK(condition) \
-    do {                 \
+#define CHECK(condition)                    \
+    do {                                    \
         if (!(condition)) Fail(#condition); \
     } while (0)
 

@@ -28,8 +28,8 @@ namespace {
     std::abort();
 }
 
-#define CHECK(condition) \
-    do {                 \
+#define CHECK(condition)                    \
+    do {                                    \
         if (!(condition)) Fail(#condition); \
     } while (0)
 
@@ -70,7 +70,8 @@ std::optional<int32_t> ReferenceNumber(std::string_view v) {
         const auto bits = static_cast<uint32_t>(magnitude);
         return negative ? static_cast<int32_t>(0u - bits) : static_cast<int32_t>(bits);
     }
-    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    const int64_t value =
+        negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(value);
 }
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            text[text.size() - 1 - suffix] == out[out.size() - 1 - suffix])
         ++suffix;
     const std::string_view removed = text.substr(prefix, text.size() - prefix - suffix);
-    const std::string_view inserted = std::string_view(out).substr(prefix, out.size() - prefix - suffix);
+    const std::string_view inserted =
+        std::string_view(out).substr(prefix, out.size() - prefix - suffix);
     CHECK(removed.find('\n') == std::string_view::npos);
     CHECK(removed.empty() || inserted.find('\n') == std::string_view::npos);
     return 0;

@@ -88,9 +88,7 @@ private:
                 if (state().legalMap[c][r] == 1) return PressSquare(10 * c + r);
         QFAIL("no legal move");
     }
-    void Key(QKeySequence sequence) {
-        QTest::keySequence(form_->windowHandle(), sequence);
-    }
+    void Key(QKeySequence sequence) { QTest::keySequence(form_->windowHandle(), sequence); }
     QString Path(const QString& name) const { return dir_->path() + QLatin1Char('/') + name; }
 
 private slots:
@@ -141,7 +139,8 @@ private slots:
 
         form_->New_game->trigger();
         QCOMPARE(state().historyLength, 0);
-        QApplication::clipboard()->setText(QStringLiteral("1. ") + copied.left(2).toUpper() + ", " + copied.mid(2));
+        QApplication::clipboard()->setText(QStringLiteral("1. ") + copied.left(2).toUpper() + ", " +
+                                           copied.mid(2));
         Key(QKeySequence(Qt::CTRL | Qt::Key_V));
         QCOMPARE(state().historyLength, 4);
         QCOMPARE(std::memcmp(state().board, before.board, sizeof before.board), 0);
@@ -153,7 +152,8 @@ private slots:
         MessageBoxCatcher boxes;
         QApplication::clipboard()->setText(QStringLiteral("f5 f5"));
         form_->PasteGame1->trigger();
-        QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("Move 2 (f5) is not legal for White")});
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("Move 2 (f5) is not legal for White")});
         QCOMPARE(std::memcmp(state().savedBoard, before.savedBoard, sizeof before.savedBoard), 0);
         QCOMPARE(state().historyLength, 4);
     }
@@ -199,7 +199,8 @@ private slots:
         QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("binary.ggf"))));
         QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("missing.ggf"))));
         QTRY_COMPARE(boxes.texts().size(), 2);
-        QCOMPARE(boxes.texts()[0], QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
+        QCOMPARE(boxes.texts()[0],
+                 QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
         QVERIFY(boxes.texts()[1].startsWith(QStringLiteral("Cannot read ")));
         QCOMPARE(std::memcmp(&state(), &before, sizeof before), 0);
     }

@@ -37,7 +37,9 @@
 namespace {
 
 // Client-area corner of a board square.
-QPoint SquareCorner(int cell) { return {orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10)}; }
+QPoint SquareCorner(int cell) {
+    return {orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10)};
+}
 
 // Accepts every error box that appears and keeps its text.
 class ErrorBoxCatcher {
@@ -170,14 +172,16 @@ private slots:
         QCOMPARE(form_->lblhdisc->text(), QStringLiteral("2"));
         QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
         QCOMPARE(form_->lblover->text(), QString());
-        for (QWidget* hidden : {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
-                                static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
-                                static_cast<QWidget*>(form_->black), static_cast<QWidget*>(form_->btnpass)})
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
+              static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
+              static_cast<QWidget*>(form_->black), static_cast<QWidget*>(form_->btnpass)})
             QVERIFY(!hidden->isVisible());
-        for (QWidget* shown : {static_cast<QWidget*>(form_->Image1), static_cast<QWidget*>(form_->startposition),
-                               static_cast<QWidget*>(form_->Back), static_cast<QWidget*>(form_->mforw),
-                               static_cast<QWidget*>(form_->endposition), static_cast<QWidget*>(form_->Hintb),
-                               static_cast<QWidget*>(form_->moveprogress)})
+        for (QWidget* shown :
+             {static_cast<QWidget*>(form_->Image1), static_cast<QWidget*>(form_->startposition),
+              static_cast<QWidget*>(form_->Back), static_cast<QWidget*>(form_->mforw),
+              static_cast<QWidget*>(form_->endposition), static_cast<QWidget*>(form_->Hintb),
+              static_cast<QWidget*>(form_->moveprogress)})
             QVERIFY(shown->isVisible());
         QVERIFY(!form_->Hintb->isEnabled());
         QVERIFY(!form_->Hint1->isEnabled());
@@ -187,7 +191,8 @@ private slots:
         QVERIFY(form_->Candidatemaster1->isChecked());
         QCOMPARE(form_->moveprogress->value(), 0);
         // The player's four legal squares carry dots, the others none.
-        for (int cell : {34, 43, 56, 65}) QVERIFY2(DotShown(cell), qPrintable(QString::number(cell)));
+        for (int cell : {34, 43, 56, 65})
+            QVERIFY2(DotShown(cell), qPrintable(QString::number(cell)));
         QVERIFY(!DotShown(35));
         // Discs: white (the computer) on 44 and 55, black on 45 and 54.
         QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() > 180);
@@ -220,13 +225,20 @@ private slots:
 
         const QString divider(14, QLatin1Char('_'));
         const QList<QPair<QString, QKeySequence>> game = {
-            {"New game", QKeySequence("Ctrl+N")},      {"Switch colors", QKeySequence("Ctrl+S")},
-            {divider, QKeySequence()},                 {"Take back", QKeySequence(Qt::Key_Delete)},
-            {"Forward", QKeySequence(Qt::Key_Insert)}, {"Show moves", QKeySequence("Ctrl+M")},
-            {"Invert discs", QKeySequence("Ctrl+D")},  {"Hint", QKeySequence("Ctrl+H")},
-            {divider, QKeySequence()},                 {"Setup Board", QKeySequence()},
-            {divider, QKeySequence()},                 {"Open game...", QKeySequence("Ctrl+O")},
-            {"Save game...", QKeySequence()},          {"Copy game", QKeySequence("Ctrl+C")},
+            {"New game", QKeySequence("Ctrl+N")},
+            {"Switch colors", QKeySequence("Ctrl+S")},
+            {divider, QKeySequence()},
+            {"Take back", QKeySequence(Qt::Key_Delete)},
+            {"Forward", QKeySequence(Qt::Key_Insert)},
+            {"Show moves", QKeySequence("Ctrl+M")},
+            {"Invert discs", QKeySequence("Ctrl+D")},
+            {"Hint", QKeySequence("Ctrl+H")},
+            {divider, QKeySequence()},
+            {"Setup Board", QKeySequence()},
+            {divider, QKeySequence()},
+            {"Open game...", QKeySequence("Ctrl+O")},
+            {"Save game...", QKeySequence()},
+            {"Copy game", QKeySequence("Ctrl+C")},
             {"Paste game", QKeySequence("Ctrl+V")},
         };
         const QList<QAction*> gameItems = form_->Game->actions();
@@ -284,13 +296,14 @@ private slots:
             QRect geometry;
         };
         const TForm1& f = *form_;
-        for (const Place& p : {Place{f.Image1, {0, 0, 233, 409}}, Place{f.putwhite, {32, 16, 49, 49}},
-                               Place{f.putblack, {32, 72, 49, 49}}, Place{f.putnothing, {32, 128, 49, 49}},
-                               Place{f.white, {112, 48, 97, 41}}, Place{f.black, {112, 112, 97, 41}},
-                               Place{f.btnpass, {128, 184, 57, 33}}, Place{f.moveprogress, {232, 401, 65, 8}},
-                               Place{f.startposition, {-8, 392, 57, 17}}, Place{f.Back, {48, 392, 49, 17}},
-                               Place{f.mforw, {96, 392, 49, 17}}, Place{f.endposition, {144, 392, 49, 17}},
-                               Place{f.Hintb, {192, 392, 41, 17}}})
+        for (const Place& p :
+             {Place{f.Image1, {0, 0, 233, 409}}, Place{f.putwhite, {32, 16, 49, 49}},
+              Place{f.putblack, {32, 72, 49, 49}}, Place{f.putnothing, {32, 128, 49, 49}},
+              Place{f.white, {112, 48, 97, 41}}, Place{f.black, {112, 112, 97, 41}},
+              Place{f.btnpass, {128, 184, 57, 33}}, Place{f.moveprogress, {232, 401, 65, 8}},
+              Place{f.startposition, {-8, 392, 57, 17}}, Place{f.Back, {48, 392, 49, 17}},
+              Place{f.mforw, {96, 392, 49, 17}}, Place{f.endposition, {144, 392, 49, 17}},
+              Place{f.Hintb, {192, 392, 41, 17}}})
             QCOMPARE(p.widget->geometry(), p.geometry);
         // Only the right 49 pixels of the first button lie in the client area.
         QCOMPARE(f.startposition->visibleRegion().boundingRect(), QRect(8, 0, 49, 17));
@@ -303,17 +316,19 @@ private slots:
             int pixels;
             bool bold, italic;
         };
-        for (const Text& t :
-             {Text{f.Label2, {256, 0}, "orvan:", 11, false, true}, Text{f.lblhdisc, {296, 0}, "2", 11, false, true},
-              Text{f.Label3, {336, 0}, "you:", 11, false, true}, Text{f.lblpdisc, {368, 0}, "2", 11, false, true},
-              Text{f.lblover, {464, 0}, "", 11, true, false},
-              Text{f.white, {112, 48}, "White's move", 13, false, true},
-              Text{f.black, {112, 112}, "Black's move", 13, false, true},
-              Text{f.btnpass, {128, 184}, "PASS", 13, true, true},
-              Text{f.startposition, {-8, 392}, "|<", 13, false, false},
-              Text{f.Back, {48, 392}, "<", 13, false, false}, Text{f.mforw, {96, 392}, ">", 13, false, false},
-              Text{f.endposition, {144, 392}, ">|", 13, false, false},
-              Text{f.Hintb, {192, 392}, "?", 13, false, false}}) {
+        for (const Text& t : {Text{f.Label2, {256, 0}, "orvan:", 11, false, true},
+                              Text{f.lblhdisc, {296, 0}, "2", 11, false, true},
+                              Text{f.Label3, {336, 0}, "you:", 11, false, true},
+                              Text{f.lblpdisc, {368, 0}, "2", 11, false, true},
+                              Text{f.lblover, {464, 0}, "", 11, true, false},
+                              Text{f.white, {112, 48}, "White's move", 13, false, true},
+                              Text{f.black, {112, 112}, "Black's move", 13, false, true},
+                              Text{f.btnpass, {128, 184}, "PASS", 13, true, true},
+                              Text{f.startposition, {-8, 392}, "|<", 13, false, false},
+                              Text{f.Back, {48, 392}, "<", 13, false, false},
+                              Text{f.mforw, {96, 392}, ">", 13, false, false},
+                              Text{f.endposition, {144, 392}, ">|", 13, false, false},
+                              Text{f.Hintb, {192, 392}, "?", 13, false, false}}) {
             QCOMPARE(t.widget->pos(), t.at);
             const QString caption = qobject_cast<QLabel*>(t.widget)
                                         ? qobject_cast<QLabel*>(t.widget)->text()
@@ -333,9 +348,9 @@ private slots:
             QPoint at;
             int column, row;
         };
-        for (const Case& c : {Case{{240, 16}, 1, 1}, Case{{287, 63}, 1, 1}, Case{{288, 64}, 2, 2},
-                              Case{{239, 100}, 0, 2}, Case{{624, 200}, 9, 4},
-                              Case{{400, 400}, 4, 9}}) {
+        for (const Case& c :
+             {Case{{240, 16}, 1, 1}, Case{{287, 63}, 1, 1}, Case{{288, 64}, 2, 2},
+              Case{{239, 100}, 0, 2}, Case{{624, 200}, 9, 4}, Case{{400, 400}, 4, 9}}) {
             Press(c.at);
             QCOMPARE(state().clickColumn, c.column);
             QCOMPARE(state().clickRow, c.row);
@@ -464,7 +479,9 @@ private slots:
         QVERIFY(form_->Showmoves1->isChecked());
         QVERIFY(DotShown(34));
 
-        const auto light = [this](int cell) { return Shown(SquareCorner(cell) + QPoint(24, 24)).lightness(); };
+        const auto light = [this](int cell) {
+            return Shown(SquareCorner(cell) + QPoint(24, 24)).lightness();
+        };
         QTest::keySequence(form_.get(), QKeySequence("Ctrl+D"));
         QVERIFY(form_->Invertdiscs1->isChecked());
         QVERIFY(light(44) < 80);
@@ -506,9 +523,10 @@ private slots:
         Open();
         form_->Setupboard->trigger();
         QVERIFY(form_->Setupboard->isChecked());
-        for (QWidget* w : {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
-                           static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
-                           static_cast<QWidget*>(form_->black)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(form_->putwhite), static_cast<QWidget*>(form_->putblack),
+              static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
+              static_cast<QWidget*>(form_->black)})
             QVERIFY(w->isVisible());
         // The brush starts as the empty square: a press removes the disc.
         PressSquare(44);
@@ -629,7 +647,8 @@ private slots:
                 shown = message->text();
                 QPushButton* copy = nullptr;
                 for (QAbstractButton* b : message->buttons())
-                    if (b->text() == QStringLiteral("Copy address")) copy = qobject_cast<QPushButton*>(b);
+                    if (b->text() == QStringLiteral("Copy address"))
+                        copy = qobject_cast<QPushButton*>(b);
                 QVERIFY(copy != nullptr);
                 copy->click();
                 checked = true;
@@ -649,8 +668,9 @@ private slots:
     void buttonsExplainThemselves() {
         Open();
         const TForm1& f = *form_;
-        for (QWidget* w : std::initializer_list<QWidget*>{f.startposition, f.Back, f.mforw, f.endposition, f.Hintb,
-                                                          f.btnpass, f.putwhite, f.putblack, f.putnothing})
+        for (QWidget* w : std::initializer_list<QWidget*>{f.startposition, f.Back, f.mforw,
+                                                          f.endposition, f.Hintb, f.btnpass,
+                                                          f.putwhite, f.putblack, f.putnothing})
             QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
         // Where a menu item has a key, the tip names it.
         QVERIFY(f.Back->toolTip().endsWith(QStringLiteral("(Del)")));
@@ -685,14 +705,19 @@ private slots:
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QVERIFY(fusion != nullptr);
         // The plain style shows an empty box on an unticked item...
-        QVERIFY(render(fusion.get(), Item::NonExclusive, false) != render(fusion.get(), Item::NotCheckable, false));
+        QVERIFY(render(fusion.get(), Item::NonExclusive, false) !=
+                render(fusion.get(), Item::NotCheckable, false));
         orvan::ui::TickOnlyMenuStyle ticks(QStyleFactory::create(QStringLiteral("Fusion")));
         // ...this one draws it as a plain item, text in the same place.
-        QCOMPARE(render(&ticks, Item::NonExclusive, false), render(fusion.get(), Item::NotCheckable, false));
-        QVERIFY(render(&ticks, Item::NonExclusive, true) != render(&ticks, Item::NotCheckable, false));
+        QCOMPARE(render(&ticks, Item::NonExclusive, false),
+                 render(fusion.get(), Item::NotCheckable, false));
+        QVERIFY(render(&ticks, Item::NonExclusive, true) !=
+                render(&ticks, Item::NotCheckable, false));
         // Radio items keep their marks, ticked or not.
-        QCOMPARE(render(&ticks, Item::Exclusive, false), render(fusion.get(), Item::Exclusive, false));
-        QCOMPARE(render(&ticks, Item::Exclusive, true), render(fusion.get(), Item::Exclusive, true));
+        QCOMPARE(render(&ticks, Item::Exclusive, false),
+                 render(fusion.get(), Item::Exclusive, false));
+        QCOMPARE(render(&ticks, Item::Exclusive, true),
+                 render(fusion.get(), Item::Exclusive, true));
     }
 
     void boardImagesStaySharpAtDoubleDensity() {
@@ -718,8 +743,10 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("missing") << QByteArray() << 4 << QByteArray("Number=4");
-        QTest::newRow("grand master") << QByteArray("[Level]\nNumber=7\n") << 7 << QByteArray("Number=7");
-        QTest::newRow("garbage") << QByteArray("[Level]\nNumber=seven\n") << 4 << QByteArray("Number=4");
+        QTest::newRow("grand master")
+            << QByteArray("[Level]\nNumber=7\n") << 7 << QByteArray("Number=7");
+        QTest::newRow("garbage") << QByteArray("[Level]\nNumber=seven\n") << 4
+                                 << QByteArray("Number=4");
         QTest::newRow("binary") << QByteArray("\x01\xff\x00zz", 5) << 4 << QByteArray("Number=4");
     }
     void settingsFileIsReadAndWrittenBack() {
@@ -742,7 +769,8 @@ private slots:
         blocker.close();
         ErrorBoxCatcher boxes;
         Open();
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
         QVERIFY(boxes.allCritical());
         QCOMPARE(state().levelNumber, 4);
         QVERIFY(DotShown(34));
