@@ -13,7 +13,7 @@ run_packages=(
 
 test_packages=(
   libgtest-dev googletest
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth grhino
   desktop-file-utils appstream lintian man-db dpkg-dev file librsvg2-bin
 )

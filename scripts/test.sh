@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a release
-# build, and a build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the code style, then builds and runs every
+# test twice: a release build, and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # The release build is also installed and packaged, and both are checked.
 # Finally runs each fuzz target briefly when scripts/fuzz.sh exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
+
+echo "== code style"
+scripts/format.sh --check
 
 echo "== release build"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
