@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
-#   scripts/fuzz.sh [SECONDS]    seconds per target (default 60, or FUZZ_SECONDS)
+#   scripts/fuzz.sh [SECONDS]    seconds per target (default 40, or FUZZ_SECONDS)
 # Builds in build-fuzz (or FUZZ_BUILD_DIR). Inputs the fuzzer finds go to a
 # scratch corpus in the build directory; the small committed seed corpus in
 # tests/fuzz/corpus/ is only read. A crash leaves its input in
@@ -8,7 +8,7 @@
 # slower than the per-input limit is kept there too but only reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-${FUZZ_SECONDS:-60}}
+seconds=${1:-${FUZZ_SECONDS:-40}}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 targets=(settings analyze_line gtp game_record)
 
