@@ -18,6 +18,7 @@
 #include <exception>
 
 #include "commands/board_geometry.h"
+#include "commands/levels.h"
 #include "ui/application_info.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
@@ -226,18 +227,22 @@ void TForm1::CreateMenu() {
     Level1 = menuBar()->addMenu(QStringLiteral("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    const auto level = [&](const QString& caption, Handler handler, const QKeySequence& key) {
-        QAction* action = AddCommand(Level1, caption, handler, key);
+    // The captions are the levels' own, blanks included.
+    const auto level = [&](int32_t number, Handler handler, const QKeySequence& key) {
+        const std::string_view caption = orvan::FindLevel(number)->caption;
+        QAction* action = AddCommand(
+            Level1, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
         return action;
     };
-    Fun11 = level(QStringLiteral("Fun1 "), &orvan::Game::Fun11Click, {});
-    Fun21 = level(QStringLiteral("Fun2"), &orvan::Game::Fun21Click, {});
-    Candidatemaster1 = level(QStringLiteral("Amateur"), &orvan::Game::candid, Qt::Key_F1);
-    Master1 = level(QStringLiteral("Expert"), &orvan::Game::master, Qt::Key_F2);
-    Gmaster1 = level(QStringLiteral("Master"), &orvan::Game::Gmaster, Qt::Key_F3);
-    Orvan1 = level(QStringLiteral("Grand Master   "), &orvan::Game::Orvan1Click, Qt::Key_F4);
+    Fun11 = level(orvan::kFun1, &orvan::Game::Fun11Click, {});
+    Fun21 = level(orvan::kFun2, &orvan::Game::Fun21Click, {});
+    Candidatemaster1 = level(orvan::kAmateur, &orvan::Game::candid, Qt::Key_F1);
+    Master1 = level(orvan::kExpert, &orvan::Game::master, Qt::Key_F2);
+    Gmaster1 = level(orvan::kMaster, &orvan::Game::Gmaster, Qt::Key_F3);
+    Orvan1 = level(orvan::kGrandMaster, &orvan::Game::Orvan1Click, Qt::Key_F4);
 
     About1 = menuBar()->addAction(QStringLiteral("About"));
     connect(About1, &QAction::triggered, this, &TForm1::about);
