@@ -15,18 +15,9 @@
 #include "cli/analyze_line.h"
 #include "commands/screen.h"
 #include "engine/computer_turn.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
-
-#define CHECK(condition)                    \
-    do {                                    \
-        if (!(condition)) Fail(#condition); \
-    } while (0)
 
 // What Analyze does, with the choice of search made by the caller.
 orvan::AnalyzeResult Search(const orvan::AnalyzeRequest& request, bool reference) {

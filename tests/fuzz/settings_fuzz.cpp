@@ -20,18 +20,9 @@
 #include <string_view>
 
 #include "commands/ini_file.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
-
-#define CHECK(condition)                    \
-    do {                                    \
-        if (!(condition)) Fail(#condition); \
-    } while (0)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
