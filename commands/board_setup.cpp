@@ -71,6 +71,12 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     SetInitialWeights(g_);
     ApplyEndgameWeights(g_);
     RecordPosition(g_);
+    // The set-up position starts afresh: no pass, result or PASS button of the
+    // earlier game carries over to it.
+    g_.computerPassed = 0;
+    CheckPlayerMustPass(g_);
+    screen_.SetVisible(Control::btnpass, false);
+    ClearResultText();
     ComputerMove();
 }
 

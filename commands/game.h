@@ -87,6 +87,7 @@ public:
 private:
     void SetUpStartPosition(bool inverted);
     void AnnounceEnd();
+    void ClearResultText();
     void SetCountCaptions();
     void SetHintAvailable(bool available);
     void HideSetupControls();

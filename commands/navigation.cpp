@@ -6,12 +6,15 @@
 
 namespace orvan {
 
-namespace {
-constexpr std::string_view kClearedResult = "            ";  // twelve blanks
+void Game::ClearResultText() {
+    screen_.SetCaption(Control::lblover, "            ");  // twelve blanks
 }
 
 void Game::RestorePosition() {
     CopySlotToPosition(g_);
+    // A pass belongs to the position it was made in; carried to another, it
+    // would let the next PASS end a game that is not over.
+    g_.computerPassed = 0;
     DrawBoard();
     if (g_.showMoves != 0 && PlayerToMoveFlag(g_, g_.moveNumber) == 1) MarkLegalMoves();
     CheckPlayerMustPass(g_);
@@ -21,7 +24,7 @@ void Game::RestorePosition() {
 
 void Game::takeback() {
     if (g_.moveNumber <= 2) return;
-    screen_.SetCaption(Control::lblover, kClearedResult);
+    ClearResultText();
     --g_.moveNumber;
     SetHintAvailable(false);
     RestorePosition();
@@ -35,7 +38,7 @@ void Game::forward() {
 
 void Game::startpositionClick() {
     if (g_.moveNumber <= 2) return;
-    screen_.SetCaption(Control::lblover, kClearedResult);
+    ClearResultText();
     g_.moveNumber = 1;
     SetHintAvailable(false);
     RestorePosition();

@@ -13,6 +13,31 @@ namespace orvan {
 
 void SetEvalMode(GameState& g) { g.evalMode = EvalPhaseAt(g.moveNumber); }
 
+namespace {
+
+// The search has no test for the end of the game, so a move that takes every
+// one of the player's discs can lose to one of higher value. Such a move wins
+// on the spot: the first of them in scan order replaces the search's choice.
+// The search's value, hint and node count stay as it left them.
+void PreferWipeout(GameState& g) {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int s = CellOf(column, row);
+            if (g.board[s] != kEmpty) continue;
+            g.probeSquare = s;
+            ProbeComputerMove(g);
+            if (g.flipCount > 1 && g.flipCount - 1 == g.playerDiscs) {
+                g.bestSquare = s;
+                g.bestFlipCount = g.flipCount - 1;
+                std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedSquare) {
     ApplyEndgameWeights(g);
     BuildEmptyList(g);
@@ -24,6 +49,7 @@ void ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedS
     g.bestFlipCount = 0;
     if (recordedSquare == kSearchMove) {
         RunChosenSearch(g, progress);
+        PreferWipeout(g);
         return;
     }
     g.hintColumn = 0;
@@ -67,6 +93,9 @@ TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress, int32_t rec
     if (BoardDecided(g)) return TurnOutcome::GameOver;
     CheckPlayerMustPass(g);
     PlayerToMoveFlag(g, g.moveNumber) = g.playerMustPass == 1 ? 0 : 1;
+    // Neither side can move: the game is over now, not after a PASS that
+    // could only lead to the result.
+    if (g.playerMustPass == 1 && !HasLegalMove(g, kComputer)) return TurnOutcome::GameOver;
     return g.playerMustPass == 1 ? TurnOutcome::MovedPlayerMustPass : TurnOutcome::Moved;
 }
 

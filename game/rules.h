@@ -23,6 +23,9 @@ void CheckPlayerMustPass(GameState& g);
 // The squares where `side` may move, in scan order; returns how many.
 int CollectLegalSquares(GameState& g, int32_t side, int32_t (&squares)[64]);
 
+// Whether `side` has a move anywhere on the board; probes like the above.
+bool HasLegalMove(GameState& g, int32_t side);
+
 constexpr int32_t Opponent(int32_t side) { return side == kComputer ? kPlayer : kComputer; }
 
 // Puts `side`'s disc on `square` and turns the `count` cells of `flips`; the

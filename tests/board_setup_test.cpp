@@ -28,6 +28,25 @@ TEST_F(BoardSetup, ModeShowsAndHidesItsControls) {
     EXPECT_EQ(g().moveNumber, 0);  // leaving this way does not start the computer
 }
 
+// The flags a finished game leaves behind (both passes, a result, PASS shown)
+// do not carry over to a confirmed set-up where both sides can move.
+TEST_F(BoardSetup, ConfirmingStartsAfreshFromTheEndOfAGame) {
+    for (void (Game::*confirm)() : {&Game::whiteClick, &Game::blackClick}) {
+        StartInSetup();
+        g().computerPassed = 1;
+        g().playerMustPass = 1;
+        screen.SetVisible(Control::btnpass, true);
+        screen.SetCaption(Control::lblover, "orvan wins ");
+        (game.get()->*confirm)();
+        EXPECT_EQ(g().moveNumber, 2);  // recorded, and the computer moved
+        EXPECT_EQ(g().computerPassed, 0);
+        EXPECT_EQ(g().playerMustPass, 0);
+        EXPECT_FALSE(screen.visible(Control::btnpass));
+        EXPECT_EQ(screen.caption(Control::lblover), "            ");
+        game->newgame();
+    }
+}
+
 TEST_F(BoardSetup, EditsKeepCountsAndMoveNumberInStep) {
     StartInSetup();
     // Brush, square, then computer discs, player discs, move number, image.

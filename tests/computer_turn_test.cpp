@@ -128,7 +128,28 @@ TEST_F(ComputerTurn, FirstTurnLocksColoursAndEnablesTheHint) {
 
 TEST_F(ComputerTurn, PlayerWithoutReplyGetsThePassButton) {
     Start();
-    // The computer's only move (c1) leaves the player a lone disc with no move.
+    // Either computer move (c1 or c8) leaves the player's discs with no move,
+    // and the computer with the other one: the player must pass.
+    SetBoard(
+        "OX-----X"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "--------"
+        "OX------");
+    g().moveNumber = 20;
+    game->ComputerMove();
+    EXPECT_EQ(g().computerDiscs, 4);
+    EXPECT_TRUE(screen.visible(Control::btnpass));
+    EXPECT_EQ(g().playerToMove[21], 0);
+    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::MovedPlayerMustPass);
+}
+
+TEST_F(ComputerTurn, NeitherSideAbleToMoveEndsTheGameAtOnce) {
+    Start();
+    // After c1 the player's lone disc has no move and the computer none either.
     SetBoard(
         "OX-----X"
         "--------"
@@ -141,9 +162,12 @@ TEST_F(ComputerTurn, PlayerWithoutReplyGetsThePassButton) {
     g().moveNumber = 20;
     game->ComputerMove();
     EXPECT_EQ(g().board[31], kComputer);
-    EXPECT_TRUE(screen.visible(Control::btnpass));
+    EXPECT_EQ(g().moveNumber, 21);  // the move is recorded before the result
+    EXPECT_FALSE(screen.visible(Control::btnpass));
+    EXPECT_FALSE(screen.enabled(Control::Hint1));
     EXPECT_EQ(g().playerToMove[21], 0);
-    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::MovedPlayerMustPass);
+    EXPECT_EQ(screen.caption(Control::lblover), "orvan wins ");
+    EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::GameOver);
 }
 
 TEST_F(ComputerTurn, WeightsAreClearedAboveL9AndEndgameFromForty) {

@@ -67,6 +67,36 @@ TEST_F(History, TakeBackAndStartPositionNeedMoveThree) {
     EXPECT_EQ(g().moveNumber, 1);
 }
 
+// A pass belongs to the position it was made in: each history command that
+// shows another position clears `computerPassed`; one whose guard fails keeps it.
+TEST_F(History, CommandsThatActClearTheComputerPassAndOthersKeepIt) {
+    StartAndPlayFirstRound();
+    PlayOneRound();
+    ASSERT_EQ(g().moveNumber, 4);
+    struct Step {
+        const char* name;
+        void (Game::*command)();
+        int32_t moveNumberAfter;
+    };
+    const Step steps[] = {
+        {"forward at the end", &Game::forward, 4},
+        {"end position at the end", &Game::endpositionClick, 4},
+        {"take back", &Game::takeback, 3},
+        {"forward", &Game::forward, 4},
+        {"start position", &Game::startpositionClick, 1},
+        {"take back below move 3", &Game::takeback, 1},
+        {"start position below move 3", &Game::startpositionClick, 1},
+        {"end position", &Game::endpositionClick, 4},
+    };
+    for (const Step& step : steps) {
+        g().computerPassed = 1;
+        const int32_t before = g().moveNumber;
+        (game.get()->*step.command)();
+        EXPECT_EQ(g().moveNumber, step.moveNumberAfter) << step.name;
+        EXPECT_EQ(g().computerPassed, before == g().moveNumber ? 1 : 0) << step.name;
+    }
+}
+
 TEST_F(History, StartPositionShowsSlotOneWithTheComputerToMove) {
     StartAndPlayFirstRound();
     PlayOneRound();

@@ -6,6 +6,8 @@
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
 #include "commands/levels.h"
+#include "commands/screen.h"
+#include "engine/computer_turn.h"
 
 namespace orvan {
 namespace {
@@ -25,6 +27,39 @@ TEST(Play, WholeGamesEndWithAResultThatMatchesTheBoard) {
     }
     // The same seed plays the same game.
     EXPECT_EQ(PlayGame({kAmateur, 7, false}).lines, PlayGame({kAmateur, 7, false}).lines);
+}
+
+// A move that takes every disc of the other side wins on the spot, whatever
+// the search valued higher: white's d7 after c4c3c2c5e6c1d3f5d6, black's d6
+// after c4c3c2b4a5f4g4c5. The search's value and hint stay its own.
+TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
+    const struct {
+        const char* position;
+        int32_t wipeout;
+    } cases[] = {
+        {"--O-------O-------OO------OXO-----OXOO-----XX------------------- O", 47},
+        {"----------X-------X------XXXXXX-X-OOO--------------------------- X", 46},
+    };
+    auto g = std::make_unique<GameState>();
+    for (const auto& c : cases) {
+        for (int level = 4; level <= 9; ++level) {
+            const std::string line = std::string(c.position) + " level=" + std::to_string(level);
+            const AnalyzeParse parsed = ParseAnalyzeLine(line);
+            const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+            ASSERT_NE(request, nullptr);
+            for (int reference = 0; reference <= 1; ++reference) {
+                SetUpAnalysis(*g, *request);
+                g->useReferenceSearch = static_cast<uint8_t>(reference);
+                NullScreen screen;
+                ThinkComputerMove(*g, screen);
+                EXPECT_EQ(g->bestSquare, c.wipeout) << line << " reference " << reference;
+                EXPECT_EQ(g->bestFlipCount, g->playerDiscs) << line;
+                EXPECT_NE(g->rootBest, kRootStart) << line;
+            }
+        }
+    }
+    EXPECT_EQ(AnalyzeLineOutput(*g, std::string(cases[0].position) + " level=7").substr(0, 3),
+              "47 ");
 }
 
 TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
