@@ -219,8 +219,7 @@ int32_t GtpSession::SideOf(GtpColour colour) const {
 }
 
 bool GtpSession::HasLegalMove(GtpColour colour) {
-    int32_t squares[64];
-    return CollectLegalSquares(game_->state(), SideOf(colour), squares) > 0;
+    return orvan::HasLegalMove(game_->state(), SideOf(colour));
 }
 
 bool GtpSession::IsLegal(GtpColour colour, int square) {

@@ -219,11 +219,6 @@ private:
     size_t at_ = 0;
 };
 
-bool HasLegalMove(GameState& g, Colour side) {
-    int32_t squares[64];
-    return CollectLegalSquares(g, CodeOf(side), squares) > 0;
-}
-
 }  // namespace
 
 std::string_view ColourName(Colour c) { return c == Colour::Black ? "Black" : "White"; }
@@ -274,8 +269,8 @@ std::variant<std::vector<Turn>, RecordError> CheckRecord(const GameRecord& recor
     Colour side = record.toMove;
     for (size_t i = 0; i < record.moves.size(); ++i) {
         const RecordMove& move = record.moves[i];
-        const bool sideCanMove = HasLegalMove(*g, side);
-        const bool otherCanMove = HasLegalMove(*g, Other(side));
+        const bool sideCanMove = HasLegalMove(*g, CodeOf(side));
+        const bool otherCanMove = HasLegalMove(*g, CodeOf(Other(side)));
         auto illegal = [&](Colour mover) {
             const std::string square = move.square == kPass ? "pass" : SquareName(move.square);
             return Error("Move " + std::to_string(i + 1) + " (" + square + ") is not legal for " +

@@ -43,11 +43,6 @@ bool SameSquares(const int32_t (&a)[kCellCount], const int32_t (&b)[kCellCount])
     return true;
 }
 
-bool CanMove(GameState& scratch, int32_t code) {
-    int32_t squares[64];
-    return CollectLegalSquares(scratch, code, squares) > 0;
-}
-
 // Plays the move that led to slot n on the scratch board, which holds the
 // position before it; false when the slot does not follow from it (a board
 // edited by hand in between, or a slot of another line).
@@ -115,8 +110,8 @@ GameRecord Game::CurrentRecord() const {
             record.toMove = ColourOfCode(g, g.savedBoard[start + 1][g.slotMove[start + 1]]);
         } else if (!newGameStart) {
             // No move yet: the side that can move, or whose turn the game gave.
-            const bool computerCan = CanMove(*scratch, kComputer);
-            const bool playerCan = CanMove(*scratch, kPlayer);
+            const bool computerCan = HasLegalMove(*scratch, kComputer);
+            const bool playerCan = HasLegalMove(*scratch, kPlayer);
             const bool playerTurn =
                 computerCan && playerCan ? g.playerToMove[start] == 1 : playerCan;
             record.toMove = !computerCan && !playerCan
@@ -129,7 +124,7 @@ GameRecord Game::CurrentRecord() const {
             const int32_t square = g.slotMove[n];
             const Colour mover = ColourOfCode(g, g.savedBoard[n][square]);
             if (mover != side) {
-                if (CanMove(*scratch, CodeOfColour(g, side))) {
+                if (HasLegalMove(*scratch, CodeOfColour(g, side))) {
                     restart = n - 1;
                     break;
                 }
@@ -140,8 +135,8 @@ GameRecord Game::CurrentRecord() const {
             side = Other(mover);
         }
         if (restart < 0) {
-            const bool sideCan = CanMove(*scratch, CodeOfColour(g, side));
-            const bool otherCan = CanMove(*scratch, CodeOfColour(g, Other(side)));
+            const bool sideCan = HasLegalMove(*scratch, CodeOfColour(g, side));
+            const bool otherCan = HasLegalMove(*scratch, CodeOfColour(g, Other(side)));
             // The computer's pass happens at once; the person's waits for PASS.
             if (!sideCan && otherCan && CodeOfColour(g, side) == kComputer)
                 record.moves.push_back({kPass, side});
@@ -227,16 +222,6 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns) 
         } else {
             mouseclick(SquareLeft(turn.square / 10) + kSquarePixels / 2,
                        SquareTop(turn.square % 10) + kSquarePixels / 2);
-        }
-    }
-    // Play shows PASS even when the computer cannot move either; the game is
-    // over, so the pass is made and the result shows. Once the result shows,
-    // PASS is gone and nothing is left to do.
-    if (lastTurn_ == TurnOutcome::MovedPlayerMustPass && g_.setupMode == 0) {
-        int32_t squares[64];
-        if (CollectLegalSquares(g_, kComputer, squares) == 0) {
-            recordedReply_ = kPass;
-            passmove();
         }
     }
     recordedReply_.reset();

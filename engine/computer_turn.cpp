@@ -20,20 +20,13 @@ namespace {
 // on the spot: the first of them in scan order replaces the search's choice.
 // The search's value, hint and node count stay as it left them.
 void PreferWipeout(GameState& g) {
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int s = CellOf(column, row);
-            if (g.board[s] != kEmpty) continue;
-            g.probeSquare = s;
-            ProbeComputerMove(g);
-            if (g.flipCount > 1 && g.flipCount - 1 == g.playerDiscs) {
-                g.bestSquare = s;
-                g.bestFlipCount = g.flipCount - 1;
-                std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
-                return;
-            }
-        }
-    }
+    FindLegalSquare(g, kComputer, [&g](int s) {
+        if (g.flipCount - 1 != g.playerDiscs) return false;
+        g.bestSquare = s;
+        g.bestFlipCount = g.flipCount - 1;
+        std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
+        return true;
+    });
 }
 
 }  // namespace

@@ -5,23 +5,6 @@
 
 namespace orvan {
 
-namespace {
-
-bool HasMove(GameState& g, int32_t side) {
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int s = CellOf(column, row);
-            if (g.board[s] != kEmpty) continue;
-            g.probeSquare = s;
-            ProbeMove(g, side);
-            if (g.flipCount > 1) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 uint64_t Perft(GameState& g, int32_t side, int depth) {
     if (depth == 0) return 1;
     uint64_t leaves = 0;
@@ -45,7 +28,7 @@ uint64_t Perft(GameState& g, int32_t side, int depth) {
     }
     if (moves > 0) return depth == 1 ? static_cast<uint64_t>(moves) : leaves;
     // No move: a pass when the other side can move, otherwise the game is over.
-    if (!HasMove(g, Opponent(side))) return 1;
+    if (!HasLegalMove(g, Opponent(side))) return 1;
     return Perft(g, Opponent(side), depth - 1);
 }
 

@@ -105,29 +105,15 @@ void CheckPlayerMustPass(GameState& g) {
 }
 
 bool HasLegalMove(GameState& g, int32_t side) {
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int s = CellOf(column, row);
-            if (g.board[s] != kEmpty) continue;
-            g.probeSquare = s;
-            ProbeMove(g, side);
-            if (g.flipCount > 1) return true;
-        }
-    }
-    return false;
+    return FindLegalSquare(g, side, [](int) { return true; });
 }
 
 int CollectLegalSquares(GameState& g, int32_t side, int32_t (&squares)[64]) {
     int count = 0;
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int s = CellOf(column, row);
-            if (g.board[s] != kEmpty) continue;
-            g.probeSquare = s;
-            ProbeMove(g, side);
-            if (g.flipCount > 1) squares[count++] = s;
-        }
-    }
+    FindLegalSquare(g, side, [&](int s) {
+        squares[count++] = s;
+        return false;
+    });
     return count;
 }
 

@@ -20,11 +20,28 @@ void ProbeMove(GameState& g, int32_t side);  // side kComputer or kPlayer
 
 void CheckPlayerMustPass(GameState& g);
 
+// The one scan for legal squares: probes the empty squares in scan order and
+// calls `visit(square)` for each where `side` may move, with the probe's
+// results still in place. Stops, returning true, when `visit` returns true.
+template <typename Visit>
+bool FindLegalSquare(GameState& g, int32_t side, Visit visit) {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int s = CellOf(column, row);
+            if (g.board[s] != kEmpty) continue;
+            g.probeSquare = s;
+            ProbeMove(g, side);
+            if (g.flipCount > 1 && visit(s)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether `side` has a move anywhere on the board.
+bool HasLegalMove(GameState& g, int32_t side);
+
 // The squares where `side` may move, in scan order; returns how many.
 int CollectLegalSquares(GameState& g, int32_t side, int32_t (&squares)[64]);
-
-// Whether `side` has a move anywhere on the board; probes like the above.
-bool HasLegalMove(GameState& g, int32_t side);
 
 constexpr int32_t Opponent(int32_t side) { return side == kComputer ? kPlayer : kComputer; }
 

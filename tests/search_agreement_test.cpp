@@ -158,16 +158,8 @@ Position RandomPlay(int moves, Lcg& random) {
     ResetBoard(g, false);
     int32_t side = kPlayer;
     for (int played = 0, passes = 0; played < moves && passes < 2;) {
-        int legal[64];
-        int count = 0;
-        for (int column = 1; column <= 8; ++column)
-            for (int row = 1; row <= 8; ++row) {
-                const int s = CellOf(column, row);
-                if (g.board[s] != kEmpty) continue;
-                g.probeSquare = s;
-                ProbeMove(g, side);
-                if (g.flipCount > 1) legal[count++] = s;
-            }
+        int32_t legal[64];
+        const int count = CollectLegalSquares(g, side, legal);
         if (count == 0) {
             ++passes;
         } else {
@@ -586,16 +578,8 @@ public:
                 if (!Both([](Game& game) { game.passmove(); })) return false;
                 continue;
             }
-            int legal[64];
-            int count = 0;
-            for (int column = 1; column <= 8; ++column)
-                for (int row = 1; row <= 8; ++row) {
-                    const int s = CellOf(column, row);
-                    if (g.board[s] != kEmpty) continue;
-                    g.probeSquare = s;
-                    ProbePlayerMove(g);
-                    if (g.flipCount > 1) legal[count++] = s;
-                }
+            int32_t legal[64];
+            const int count = CollectLegalSquares(g, kPlayer, legal);
             if (count == 0) break;
             const int square = legal[random_.Below(count)];
             if (!Both([square](Game& game) {
