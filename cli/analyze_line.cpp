@@ -73,7 +73,7 @@ AnalyzeParse ParseAnalyzeLine(std::string_view line) {
                 return AnalyzeError{"move is not an integer"};
         } else if (key == "level") {
             if (!ParseInt(value, &level)) return AnalyzeError{"level is not an integer"};
-            if (FindLevel(level) == nullptr) return AnalyzeError{"level must be 4 to 9"};
+            if (FindLevel(level) == nullptr) return AnalyzeError{"level must be " + LevelRange()};
         } else if (key == "limits") {
             int count = 0;
             size_t pos = 0;

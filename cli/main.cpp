@@ -10,6 +10,7 @@
 //                                 cli/bench_positions.txt with both searches
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
+//   levels                        the playing levels, number and name
 //   help [COMMAND], --help, --version
 //   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
 #include <sys/resource.h>
@@ -46,7 +47,7 @@ constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
     "       orvan-engine bench [fast]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
-    "       orvan-engine help [COMMAND] | --help | --version\n";
+    "       orvan-engine levels | help [COMMAND] | --help | --version\n";
 
 struct CommandHelp {
     std::string_view name;
@@ -69,7 +70,7 @@ constexpr CommandHelp kCommandHelp[] = {
      "    lines starting with '#' are skipped.\n"},
     {"play",
      "play level=L seed=S [switch] [record]\n"
-     "    Plays one whole game at level L (4 to 9): the player's moves are chosen at\n"
+     "    Plays one whole game at level L ({levels}): the player's moves are chosen at\n"
      "    random from seed S, the computer answers as in the window; 'switch' lets\n"
      "    the computer open. Prints one event per line: 'player SQUARE',\n"
      "    'player pass', 'computer MOVE BEST SCORE HINTCOLUMN HINTROW' and at the\n"
@@ -93,12 +94,25 @@ constexpr CommandHelp kCommandHelp[] = {
      "gtp [--level L]\n"
      "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"
      "    output, so that GTP front ends and referees can use the computer as an\n"
-     "    engine. L is the level, 4 to 9 or its menu name (default 4); the command\n"
+     "    engine. L is the level, {levels} or its menu name (default 4); the command\n"
      "    orvan-level changes it during a game.\n"},
+    {"levels",
+     "levels\n"
+     "    Prints the playing levels, one per line in the order of the Level menu:\n"
+     "    NUMBER NAME.\n"},
     {"help",
      "help [COMMAND]\n"
      "    Prints this help, or the help of one command.\n"},
 };
+
+// A command's help with the level numbers filled in from the level table.
+std::string HelpText(const CommandHelp& command) {
+    std::string text = command.text;
+    constexpr std::string_view kLevelsField = "{levels}";
+    if (const size_t at = text.find(kLevelsField); at != std::string::npos)
+        text.replace(at, kLevelsField.size(), LevelRange());
+    return text;
+}
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -110,13 +124,14 @@ int Help(int argc, char** argv) {
     if (argc == 2) {
         std::fputs(kUsage, stdout);
         std::fputs("\ncommands:\n", stdout);
-        for (const CommandHelp& command : kCommandHelp) std::printf("  %s", command.text);
+        for (const CommandHelp& command : kCommandHelp)
+            std::printf("  %s", HelpText(command).c_str());
         return 0;
     }
     if (argc != 3) return Usage();
     for (const CommandHelp& command : kCommandHelp) {
         if (command.name == argv[2]) {
-            std::printf("usage: orvan-engine %s", command.text);
+            std::printf("usage: orvan-engine %s", HelpText(command).c_str());
             return 0;
         }
     }
@@ -470,6 +485,11 @@ int main(int argc, char** argv) {
         return Help(argc, argv);
     if (command == "--version" && argc == 2) {
         std::printf("orvan-engine %s\n", ORVAN_VERSION);
+        return 0;
+    }
+    if (command == "levels" && argc == 2) {
+        for (const Level& level : kLevels)
+            std::printf("%d %s\n", level.number, std::string(LevelName(level.number)).c_str());
         return 0;
     }
     if (command == "perft") return RunPerft(argc, argv);

@@ -61,12 +61,6 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
-// The handler of each level's menu item.
-constexpr std::pair<int32_t, void (Game::*)()> kLevelItems[] = {
-    {kFun1, &Game::Fun11Click}, {kFun2, &Game::Fun21Click}, {kAmateur, &Game::candid},
-    {kExpert, &Game::master},   {kMaster, &Game::Gmaster},  {kGrandMaster, &Game::Orvan1Click},
-};
-
 constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
                                       Control::white, Control::black};
 
@@ -103,7 +97,7 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
         if (info.numbers >= 2 && !ParseInteger(words[2], &command.y))
             return {std::nullopt, "not an integer: " + words[2]};
         if (info.op == ScriptOp::Level && FindLevel(command.x) == nullptr)
-            return {std::nullopt, "no level " + words[1] + " (levels are 4 to 9)"};
+            return {std::nullopt, "no level " + words[1] + " (levels are " + LevelRange() + ")"};
         return {command, ""};
     }
     return {std::nullopt, "unknown command: " + word};
@@ -150,8 +144,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         case ScriptOp::Invert: game.invert(); break;
         case ScriptOp::Hint: game.hinton(); break;
         case ScriptOp::Level:
-            for (const auto& [number, handler] : kLevelItems)
-                if (number == command.x) (game.*handler)();
+            if (const Level* level = FindLevel(command.x)) (game.*level->handler)();
             break;
         case ScriptOp::Setup: game.SetupboardClick(); break;
         case ScriptOp::PutWhite: game.putwhiteClick(); break;

@@ -1,5 +1,8 @@
 #include "commands/levels.h"
 
+#include <algorithm>
+#include <string>
+
 namespace orvan {
 
 const Level* FindLevel(int32_t number) {
@@ -9,15 +12,21 @@ const Level* FindLevel(int32_t number) {
 }
 
 std::string_view LevelName(int32_t number) {
-    switch (number) {
-        case kFun1: return "Fun1";
-        case kFun2: return "Fun2";
-        case kAmateur: return "Amateur";
-        case kExpert: return "Expert";
-        case kMaster: return "Master";
-        case kGrandMaster: return "Grand Master";
-        default: return "";
+    const Level* level = FindLevel(number);
+    if (level == nullptr) return "";
+    std::string_view name = level->caption;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+std::string LevelRange() {
+    int32_t lowest = kLevels[0].number;
+    int32_t highest = lowest;
+    for (const Level& level : kLevels) {
+        lowest = std::min(lowest, level.number);
+        highest = std::max(highest, level.number);
     }
+    return std::to_string(lowest) + " to " + std::to_string(highest);
 }
 
 void SetLevelLimits(GameState& g, const Level& level) {

@@ -12,15 +12,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-golden}
 
-# Every level, a few seeds, with and without Switch colors. The test runs each
-# game under the sanitizers too: keep the set small.
-levels=(4 5 6 7 8 9)
-seeds=(1 2)
-
 # Only the tool is built, so an existing release build directory will do.
 cmake -S . -B "$dir" -DORVAN_WERROR=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j2 --target orvan-engine
 engine="$dir/cli/orvan-engine"
+
+# Every level of the level table, a few seeds, with and without Switch colors.
+# The test runs each game under the sanitizers too: keep the set small.
+mapfile -t levels < <("$engine" levels | cut -d' ' -f1 | sort -n)
+seeds=(1 2)
 
 rm -f tests/golden/*.txt
 mkdir -p tests/golden

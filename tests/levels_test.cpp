@@ -80,6 +80,16 @@ public:
     }
 };
 
+// Names and the range in messages come from the table; the numbers have no gaps.
+TEST(LevelTable, NamesAndRangeComeFromTheTable) {
+    EXPECT_EQ(LevelName(kFun1), "Fun1");
+    EXPECT_EQ(LevelName(kGrandMaster), "Grand Master");
+    EXPECT_EQ(LevelName(kExpert), "Expert");
+    EXPECT_EQ(LevelName(3), "");
+    EXPECT_EQ(LevelRange(), "4 to 9");
+    for (int32_t number = 4; number <= 9; ++number) EXPECT_NE(FindLevel(number), nullptr);
+}
+
 TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
     RecordingScreen screen;
     FailingSettings settings;

@@ -227,22 +227,31 @@ void TForm1::CreateMenu() {
     Level1 = menuBar()->addMenu(QStringLiteral("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    // The captions are the levels' own, blanks included.
-    const auto level = [&](int32_t number, Handler handler, const QKeySequence& key) {
-        const std::string_view caption = orvan::FindLevel(number)->caption;
+    // One item per row of the level table, its caption blanks included.
+    QAction* levelItems[std::size(orvan::kLevels)];
+    for (size_t i = 0; i < std::size(orvan::kLevels); ++i) {
+        const orvan::Level& row = orvan::kLevels[i];
+        const QKeySequence key =
+            row.functionKey != 0 ? QKeySequence(Qt::Key_F1 + row.functionKey - 1) : QKeySequence();
         QAction* action = AddCommand(
-            Level1, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-            handler, key);
+            Level1,
+            QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
+            row.handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
-        return action;
+        levelItems[i] = action;
+    }
+    const auto item = [&](Control control) {
+        for (size_t i = 0; i < std::size(orvan::kLevels); ++i)
+            if (orvan::kLevels[i].menuItem == control) return levelItems[i];
+        return static_cast<QAction*>(nullptr);
     };
-    Fun11 = level(orvan::kFun1, &orvan::Game::Fun11Click, {});
-    Fun21 = level(orvan::kFun2, &orvan::Game::Fun21Click, {});
-    Candidatemaster1 = level(orvan::kAmateur, &orvan::Game::candid, Qt::Key_F1);
-    Master1 = level(orvan::kExpert, &orvan::Game::master, Qt::Key_F2);
-    Gmaster1 = level(orvan::kMaster, &orvan::Game::Gmaster, Qt::Key_F3);
-    Orvan1 = level(orvan::kGrandMaster, &orvan::Game::Orvan1Click, Qt::Key_F4);
+    Fun11 = item(Control::Fun11);
+    Fun21 = item(Control::Fun21);
+    Candidatemaster1 = item(Control::Candidatemaster1);
+    Master1 = item(Control::Master1);
+    Gmaster1 = item(Control::Gmaster1);
+    Orvan1 = item(Control::Orvan1);
 
     About1 = menuBar()->addAction(QStringLiteral("About"));
     connect(About1, &QAction::triggered, this, &TForm1::about);
