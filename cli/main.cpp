@@ -13,6 +13,8 @@
 //   levels                        the playing levels, number and name
 //   help [COMMAND], --help, --version
 //   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
+//   record [--game N] [--write ggf|transcript]  one game of the record on stdin,
+//                                 as read, or as Orvan writes it
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -32,7 +34,9 @@
 #include "cli/analyze_line.h"
 #include "cli/gtp.h"
 #include "cli/headless_game.h"
+#include "cli/record_reader.h"
 #include "cli/script_runner.h"
+#include "commands/game_record.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "engine/computer_turn.h"
@@ -47,6 +51,7 @@ constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
     "       orvan-engine bench [fast]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
+    "       orvan-engine record [--game N] [--write ggf|transcript]\n"
     "       orvan-engine levels | help [COMMAND] | --help | --version\n";
 
 struct CommandHelp {
@@ -96,6 +101,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "    output, so that GTP front ends and referees can use the computer as an\n"
      "    engine. L is the level, {levels} or its menu name (default 4); the command\n"
      "    orvan-level changes it during a game.\n"},
+    {"record",
+     "record [--game N] [--write ggf|transcript]\n"
+     "    Reads a game record from standard input, as Paste game does (a transcript,\n"
+     "    GGF with any number of games, or a position), and prints game N of it\n"
+     "    (default: the first 8 x 8 game): 'games G', 'game N', 'start BOARD SIDE',\n"
+     "    'turns X:f5 O:d6 X:pass ...' with every pass, 'result RE' ('-' without).\n"
+     "    With --write, prints the game as Orvan writes it instead. A refused\n"
+     "    record prints 'error MESSAGE' and exits with status 1.\n"},
     {"levels",
      "levels\n"
      "    Prints the playing levels, one per line in the order of the Level menu:\n"
@@ -476,6 +489,35 @@ int RunBench(bool compare) {
     return allAgree ? 0 : 1;
 }
 
+int RunRecord(int argc, char** argv) {
+    int32_t number = 0;
+    RecordOutput output = RecordOutput::Summary;
+    bool haveGame = false;
+    bool haveWrite = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 == argc) return Usage();
+        const std::string_view value = argv[++i];
+        if (arg == "--game" && !haveGame) {
+            haveGame = true;
+            if (!ParseNumber(value, &number) || number < 1) return Usage();
+        } else if (arg == "--write" && !haveWrite && (value == "ggf" || value == "transcript")) {
+            haveWrite = true;
+            output = value == "ggf" ? RecordOutput::Ggf : RecordOutput::Transcript;
+        } else {
+            return Usage();
+        }
+    }
+    // One byte over the limit is enough for the reader to refuse the text.
+    std::string text(kMaxRecordBytes + 1, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(std::cin.gcount()));
+    const RecordReport report =
+        ReportRecord(text, number, output, GgsDate(static_cast<int64_t>(std::time(nullptr))));
+    std::fputs(report.text.c_str(), stdout);
+    return report.refused ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -497,6 +539,7 @@ int main(int argc, char** argv) {
     if (command == "play") return RunPlay(argc, argv);
     if (command == "script") return RunScript(argc, argv);
     if (command == "gtp") return RunGtp(argc, argv);
+    if (command == "record") return RunRecord(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast")
         return RunBench(false);

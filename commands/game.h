@@ -68,9 +68,10 @@ public:
     // The line as a transcript when `preferTranscript` and it has moves from
     // the standard position, else as GGF dated `date`.
     std::string RecordText(bool preferTranscript, std::string_view date) const;
-    // A legal record becomes the game, played through the game's own routines.
-    // Otherwise returns the reason, and nothing has changed.
-    std::optional<std::string> OpenRecord(std::string_view text);
+    // A legal record becomes the game, played through the game's own routines:
+    // game `number` of the text, 0 for its first 8 x 8 one. Otherwise returns
+    // the reason, and nothing has changed.
+    std::optional<std::string> OpenRecord(std::string_view text, int32_t number = 0);
 
     // Routines the handlers share.
     // Switch colors at any move, for drivers where either colour may become the
@@ -98,6 +99,7 @@ private:
     void DrawCell(int column, int row);
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns);
     void SetUpRecordStart(const GameRecord& record);
+    bool FollowsOpenedRecord(const GameRecord& line) const;
 
     GameState g_{};
     Screen& screen_;
@@ -107,6 +109,8 @@ private:
     // While a record is opened: the computer's recorded square for its next
     // turn, played in place of the search.
     std::optional<int32_t> recordedReply_;
+    // The last record opened that names its players, until New game.
+    std::optional<CheckedGame> opened_;
 };
 
 }  // namespace orvan

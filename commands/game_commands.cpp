@@ -39,6 +39,7 @@ void Game::StartUp() {
 }
 
 void Game::newgame() {
+    opened_.reset();
     HideSetupControls();
     SetHintAvailable(false);
     // Reported, and the new game still starts.

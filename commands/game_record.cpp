@@ -1,6 +1,8 @@
 #include "commands/game_record.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -49,7 +51,8 @@ bool IsPassWord(std::string_view word) {
 }
 
 std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text) {
-    GameRecord record{StandardStartBoard(), Colour::Black, {}, std::nullopt};
+    GameRecord record;
+    record.startBoard = StandardStartBoard();
     size_t i = 0;
     auto unexpected = [&](size_t at) {
         return Error("Not a game record: unexpected " + Shown(text[at]) + " at character " +
@@ -82,11 +85,18 @@ std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text) {
     return record;
 }
 
-// The board text's parser reads the squares; this adds the side to move.
+// The board text's parser reads the squares; this adds the side to move, '*'
+// for black, a size before the squares ("8 ") and, on a problem line, the
+// solutions after ';', which are skipped.
 std::variant<GameRecord, RecordError> ReadPosition(std::string_view text) {
+    text = text.substr(0, text.find(';'));
+    size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) ++first;
+    if (first + 1 < text.size() && text[first] == '8' && IsBlank(text[first + 1]))
+        text.remove_prefix(first + 1);
     std::string squares;
     for (char c : text)
-        if (!IsBlank(c)) squares += c;
+        if (!IsBlank(c)) squares += c == '*' ? 'X' : c;
     GameRecord record;
     if (squares.size() == 65 && (squares.back() == 'X' || squares.back() == 'O')) {
         record.toMove = squares.back() == 'X' ? Colour::Black : Colour::White;
@@ -99,65 +109,113 @@ std::variant<GameRecord, RecordError> ReadPosition(std::string_view text) {
     return record;
 }
 
-// GGF: properties NAME[value] between "(;" and ";)". Only GM, TY, BO, B and W
-// are read; names are matched without regard to case.
+// Reads a board size: the digits at `at`, blanks before them skipped. -1 when
+// there are none, a number past any board's when there are many.
+int32_t LeadingNumber(std::string_view text, size_t at = 0) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    int32_t number = -1;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+        number = std::min(std::max(number, 0) * 10 + (text[at] - '0'), 1000);
+    return number;
+}
+
+// GGF: games "(;" properties NAME[value] ";)", one after another, each perhaps
+// after a game count. PB, PW and RE are kept; GM, TY, BO, B and W are read;
+// names are matched without regard to case.
 class GgfReader {
 public:
     explicit GgfReader(std::string_view text) : text_(text) {}
 
-    std::variant<GameRecord, RecordError> Read() {
-        GameRecord record{StandardStartBoard(), Colour::Black, {}, std::nullopt};
+    // Every game, up to one whose text is broken; the refusal of the whole
+    // text when not even the first game starts.
+    std::variant<std::vector<RecordEntry>, RecordError> ReadAll() {
+        std::vector<RecordEntry> games;
+        SkipBlanks();
+        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek()))) ++at_;
         SkipBlanks();
         if (!Take('(')) return Error("Not a GGF game: it must start with \"(;\"");
         SkipBlanks();
         if (!Take(';')) return Error("Not a GGF game: it must start with \"(;\"");
         for (;;) {
+            RecordEntry& entry = games.emplace_back();
+            entry.record.startBoard = StandardStartBoard();
+            if (!ReadGame(entry)) break;
+            // The next game, after whatever lies between: a count, a line break.
+            const size_t next = text_.find("(;", at_);
+            if (next == std::string_view::npos) break;
+            at_ = next + 2;
+        }
+        return games;
+    }
+
+private:
+    // The game's properties after its "(;", to its ";)"; false when the text
+    // breaks off or goes wrong, so that no later game can be told apart.
+    bool ReadGame(RecordEntry& entry) {
+        auto broken = [&](RecordError error) {
+            if (!entry.error) entry.error = std::move(error);
+            return false;
+        };
+        for (;;) {
             SkipBlanks();
-            if (AtEnd()) return Incomplete();
+            if (AtEnd()) return broken(Incomplete());
             if (Take(';')) {
                 SkipBlanks();
-                if (AtEnd()) return Incomplete();
-                if (Take(')')) return record;
-                return Unexpected();
+                if (AtEnd()) return broken(Incomplete());
+                if (Take(')')) return true;
+                return broken(Unexpected());
             }
-            if (Take(')')) return record;
+            if (Take(')')) return true;
             std::string name;
             while (!AtEnd() && std::isalpha(static_cast<unsigned char>(Peek())))
                 name += static_cast<char>(std::toupper(static_cast<unsigned char>(text_[at_++])));
-            if (name.empty()) return Unexpected();
+            if (name.empty()) return broken(Unexpected());
             SkipBlanks();
-            if (AtEnd()) return Incomplete();
-            if (!Take('[')) return Unexpected();
+            if (AtEnd()) return broken(Incomplete());
+            if (!Take('[')) return broken(Unexpected());
             std::string value;
             for (;;) {
-                if (AtEnd()) return Incomplete();
+                if (AtEnd()) return broken(Incomplete());
                 char c = text_[at_++];
                 if (c == ']') break;
                 if (c == '\\') {
-                    if (AtEnd()) return Incomplete();
+                    if (AtEnd()) return broken(Incomplete());
                     c = text_[at_++];
                 }
                 value += c;
             }
-            if (auto error = Property(name, value, record)) return *error;
+            if (auto error = Property(name, value, entry); error && !entry.error)
+                entry.error = std::move(error);
         }
     }
 
-private:
-    std::optional<RecordError> Property(const std::string& name, const std::string& value,
-                                        GameRecord& record) {
-        if (name == "GM") {
+    // Once a game is refused, its later properties give only the names, the
+    // result, the size and the count of moves.
+    static std::optional<RecordError> Property(const std::string& name, const std::string& value,
+                                               RecordEntry& entry) {
+        GameRecord& record = entry.record;
+        const bool refused = entry.error.has_value();
+        if (name == "PB") {
+            record.black = value;
+        } else if (name == "PW") {
+            record.white = value;
+        } else if (name == "RE") {
+            record.resultText = value;
+        } else if (name == "GM") {
             std::string game;
             for (char c : value)
                 if (!IsBlank(c)) game += Lower(c);
             if (game != "othello") return Error("Not an Othello game: GM[" + value + "]");
         } else if (name == "TY") {
-            std::string type;
-            for (char c : value)
-                if (!IsBlank(c)) type += c;
-            if (type != "8") return Error("Only 8 x 8 games can be read: TY[" + value + "]");
+            return Type(value, entry);
         } else if (name == "BO") {
-            return Board(value, record);
+            const int32_t size = LeadingNumber(value);
+            if (size >= 0 && size != 8) {
+                entry.size = size;
+                return Error("Only 8 x 8 games can be read: the board is " + std::to_string(size) +
+                             " x " + std::to_string(size));
+            }
+            if (!refused) return Board(value, record);
         } else if (name == "B" || name == "W") {
             const Colour colour = name == "B" ? Colour::Black : Colour::White;
             std::string move;
@@ -165,14 +223,34 @@ private:
                 if (!IsBlank(c)) move += c;
             const size_t number = record.moves.size() + 1;
             if (IsPassWord(move)) {
-                record.moves.push_back({kPass, colour});
-            } else if (const int32_t square = ParseSquare(move)) {
+                if (!refused) record.moves.push_back({kPass, colour});
+                return std::nullopt;
+            }
+            ++entry.squares;
+            if (refused) return std::nullopt;
+            if (const int32_t square = ParseSquare(move)) {
                 record.moves.push_back({square, colour});
             } else {
                 return Error("Move " + std::to_string(number) + " is no square: " + name + "[" +
                              value + "]");
             }
         }
+        return std::nullopt;
+    }
+
+    // GGS types: [s]<size>[k][r<n>][a][b|w]...: synchro pairs, komi, random
+    // starts, anti games and so on, all played on the board BO gives with
+    // ordinary moves. Only the size matters here; 0 leaves it to BO.
+    static std::optional<RecordError> Type(const std::string& value, RecordEntry& entry) {
+        std::string type;
+        for (char c : value)
+            if (!IsBlank(c)) type += c;
+        const size_t digits = !type.empty() && Lower(type.front()) == 's' ? 1 : 0;
+        const int32_t size = LeadingNumber(type, digits);
+        if (size < 0) return Error("Not a GGF game type: TY[" + value + "]");
+        if (size == 0) return std::nullopt;
+        entry.size = size;
+        if (size != 8) return Error("Only 8 x 8 games can be read: TY[" + value + "]");
         return std::nullopt;
     }
 
@@ -219,6 +297,44 @@ private:
     size_t at_ = 0;
 };
 
+// The text a position or transcript is read from: '%' comment lines and a
+// leading label such as "Othello:" become blanks, so that characters keep
+// their numbers.
+std::string WithoutComments(std::string_view text) {
+    std::string kept(text);
+    bool lineStart = true;
+    bool comment = false;
+    for (char& c : kept) {
+        if (c == '\n') {
+            lineStart = true;
+            comment = false;
+            continue;
+        }
+        if (lineStart && c == '%') comment = true;
+        if (!IsBlank(c)) lineStart = false;
+        if (comment) c = ' ';
+    }
+    size_t first = 0;
+    while (first < kept.size() && IsBlank(kept[first])) ++first;
+    size_t end = first;
+    while (end < kept.size() && std::isalpha(static_cast<unsigned char>(kept[end]))) ++end;
+    constexpr size_t kLongestLabel = 16;
+    if (end > first && end - first <= kLongestLabel && end < kept.size() && kept[end] == ':')
+        kept.replace(first, end + 1 - first, end + 1 - first, ' ');
+    return kept;
+}
+
+RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
+    RecordEntry entry;
+    if (auto* error = std::get_if<RecordError>(&read)) {
+        entry.error = std::move(*error);
+        return entry;
+    }
+    entry.record = std::move(std::get<GameRecord>(read));
+    for (const RecordMove& move : entry.record.moves) entry.squares += move.square != kPass;
+    return entry;
+}
+
 }  // namespace
 
 std::string_view ColourName(Colour c) { return c == Colour::Black ? "Black" : "White"; }
@@ -250,17 +366,56 @@ bool HasStandardStart(const GameRecord& record) {
     return record.toMove == Colour::Black && record.startBoard == StandardStartBoard();
 }
 
-std::variant<GameRecord, RecordError> ReadRecord(std::string_view text) {
+int FinalResult(int black, int white) {
+    const int empty = 64 - black - white;
+    if (black > white) return black - white + empty;
+    if (black < white) return black - white - empty;
+    return 0;
+}
+
+std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view text) {
     if (text.size() > kMaxRecordBytes) return Error("The text is too long for a game record");
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     size_t first = 0;
     while (first < text.size() && IsBlank(text[first])) ++first;
     if (first == text.size()) return Error("The game record is empty");
-    if (text[first] == '(') return GgfReader(text).Read();
-    if (text.find_first_of("XO") != std::string_view::npos) return ReadPosition(text);
-    return ReadTranscript(text);
+    if (text[first] == '(' || text.find("(;") != std::string_view::npos)
+        return GgfReader(text).ReadAll();
+    const std::string kept = WithoutComments(text);
+    if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+        return Error("The game record is empty");
+    std::vector<RecordEntry> games;
+    games.push_back(EntryOf(kept.find_first_of("XO*") != std::string::npos ? ReadPosition(kept)
+                                                                           : ReadTranscript(kept)));
+    return games;
 }
 
-std::variant<std::vector<Turn>, RecordError> CheckRecord(const GameRecord& record) {
+namespace {
+
+RecordError InGame(const std::vector<RecordEntry>& games, int32_t number, RecordError error) {
+    if (games.size() > 1) error.message = "Game " + std::to_string(number) + ": " + error.message;
+    return error;
+}
+
+// Game `number` (0: the first 8 x 8 one, else the first of all) and its number.
+std::variant<int32_t, RecordError> Choose(const std::vector<RecordEntry>& games, int32_t number) {
+    if (number == 0) {
+        for (size_t i = 0; i < games.size(); ++i)
+            if (games[i].size == 8) return static_cast<int32_t>(i + 1);
+        return 1;
+    }
+    if (number < 0 || static_cast<size_t>(number) > games.size())
+        return Error("There is no game " + std::to_string(number) + ": the text holds " +
+                     std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
+    return number;
+}
+
+// The turns of a legal record, as CheckRecord; `result` gets the result when
+// the game is over after them.
+std::variant<std::vector<Turn>, RecordError> Replay(const GameRecord& record,
+                                                    std::optional<int>* result) {
     // The history makes GameState large: keep it off the stack.
     auto g = std::make_unique<GameState>();
     if (const char* reason = ReadBoardText(record.startBoard, kRecordColours, g->board))
@@ -297,7 +452,54 @@ std::variant<std::vector<Turn>, RecordError> CheckRecord(const GameRecord& recor
         turns.push_back({side, move.square});
         side = Other(side);
     }
+    if (result != nullptr && !HasLegalMove(*g, CodeOf(Colour::Black)) &&
+        !HasLegalMove(*g, CodeOf(Colour::White)))
+        *result = FinalResult(CountDiscs(g->board, CodeOf(Colour::Black)),
+                              CountDiscs(g->board, CodeOf(Colour::White)));
     return turns;
+}
+
+}  // namespace
+
+std::variant<GameRecord, RecordError> ReadRecord(std::string_view text) {
+    auto read = ReadRecords(text);
+    if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
+    const auto& games = std::get<std::vector<RecordEntry>>(read);
+    const int32_t number = std::get<int32_t>(Choose(games, 0));
+    const RecordEntry& entry = games[static_cast<size_t>(number - 1)];
+    if (entry.error) return InGame(games, number, *entry.error);
+    return entry.record;
+}
+
+std::variant<CheckedGame, RecordError> ReadCheckedGame(std::string_view text, int32_t number) {
+    auto read = ReadRecords(text);
+    if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
+    const auto& games = std::get<std::vector<RecordEntry>>(read);
+    auto chosen = Choose(games, number);
+    if (auto* error = std::get_if<RecordError>(&chosen)) return std::move(*error);
+    CheckedGame game;
+    game.number = std::get<int32_t>(chosen);
+    game.games = static_cast<int32_t>(games.size());
+    const RecordEntry& entry = games[static_cast<size_t>(game.number - 1)];
+    if (entry.error) return InGame(games, game.number, *entry.error);
+    game.record = entry.record;
+    auto turns = Replay(game.record, &game.result);
+    if (auto* error = std::get_if<RecordError>(&turns))
+        return InGame(games, game.number, std::move(*error));
+    game.turns = std::move(std::get<std::vector<Turn>>(turns));
+    return game;
+}
+
+std::variant<std::vector<Turn>, RecordError> CheckRecord(const GameRecord& record) {
+    return Replay(record, nullptr);
+}
+
+GameRecord WrittenRecord(const CheckedGame& game) {
+    GameRecord record = game.record;
+    record.moves.clear();
+    for (const Turn& turn : game.turns) record.moves.push_back({turn.square, turn.colour});
+    record.result = game.result;
+    return record;
 }
 
 std::string WriteTranscript(const GameRecord& record) {
@@ -309,11 +511,13 @@ std::string WriteTranscript(const GameRecord& record) {
 
 std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
     std::string text = "(;GM[Othello]PC[Orvan]DT[" + header.date + "]PB[" + header.black + "]PW[" +
-                       header.white + "]";
+                       header.white + "]RE[";
     if (record.result) {
         const int difference = *record.result;
-        text += "RE[" + std::string(difference >= 0 ? "+" : "-") +
+        text += std::string(difference >= 0 ? "+" : "-") +
                 std::to_string(difference >= 0 ? difference : -difference) + ".000]";
+    } else {
+        text += "?]";
     }
     text += "TY[8]BO[8 ";
     for (char c : record.startBoard) text += c == 'X' ? '*' : c;
@@ -327,6 +531,27 @@ std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
         side = Other(mover);
     }
     return text + ";)";
+}
+
+std::string WriteRecord(const GameRecord& record, bool preferTranscript, const GgfHeader& header) {
+    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
+        return WriteTranscript(record);
+    return WriteGgf(record, header);
+}
+
+std::string GgsDate(int64_t secondsSinceEpoch) {
+    using namespace std::chrono;
+    const sys_seconds time{seconds{secondsSinceEpoch}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d.%02u.%02u_%02d:%02d:%02d.UTC",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
 }
 
 }  // namespace orvan

@@ -105,7 +105,8 @@ GameRecord Game::CurrentRecord() const {
     GameRecord record;
     for (;;) {
         LoadBoard(*scratch, startBoard);
-        record = GameRecord{BoardText(startBoard, colours), Colour::Black, {}, std::nullopt};
+        record = GameRecord{};
+        record.startBoard = BoardText(startBoard, colours);
         if (start < end) {
             record.toMove = ColourOfCode(g, g.savedBoard[start + 1][g.slotMove[start + 1]]);
         } else if (!newGameStart) {
@@ -143,7 +144,7 @@ GameRecord Game::CurrentRecord() const {
             if (!sideCan && !otherCan) {
                 const int32_t black = CountDiscs(scratch->board, colours.blackCode);
                 const int32_t white = CountDiscs(scratch->board, Opponent(colours.blackCode));
-                record.result = black - white;
+                record.result = FinalResult(black, white);
             }
             return record;
         }
@@ -154,25 +155,39 @@ GameRecord Game::CurrentRecord() const {
     }
 }
 
+// The players of an opened record keep their names while the line agrees with
+// the record's turns, move for move, as far as both go.
+bool Game::FollowsOpenedRecord(const GameRecord& line) const {
+    if (!opened_ || line.startBoard != opened_->record.startBoard ||
+        line.toMove != opened_->record.toMove)
+        return false;
+    const std::vector<Turn>& turns = opened_->turns;
+    for (size_t i = 0; i < line.moves.size() && i < turns.size(); ++i)
+        if (line.moves[i].square != turns[i].square || line.moves[i].colour != turns[i].colour)
+            return false;
+    return true;
+}
+
 std::string Game::RecordText(bool preferTranscript, std::string_view date) const {
     const GameRecord record = CurrentRecord();
-    // An empty transcript would read as no game at all.
-    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
-        return WriteTranscript(record);
     const std::string computer = "Orvan " + std::string(LevelName(g_.levelNumber));
     const bool personBlack = g_.playerImage == kImageBlack;
     GgfHeader header{std::string(date), personBlack ? std::string(kPersonName) : computer,
                      personBlack ? computer : std::string(kPersonName)};
-    return WriteGgf(record, header);
+    if (FollowsOpenedRecord(record)) {
+        header.black = opened_->record.black;
+        header.white = opened_->record.white;
+    }
+    return WriteRecord(record, preferTranscript, header);
 }
 
-std::optional<std::string> Game::OpenRecord(std::string_view text) {
-    auto parsed = ReadRecord(text);
-    if (const auto* error = std::get_if<RecordError>(&parsed)) return error->message;
-    const GameRecord& record = std::get<GameRecord>(parsed);
-    auto checked = CheckRecord(record);
+std::optional<std::string> Game::OpenRecord(std::string_view text, int32_t number) {
+    auto checked = ReadCheckedGame(text, number);
     if (const auto* error = std::get_if<RecordError>(&checked)) return error->message;
-    PlayRecord(record, std::get<std::vector<Turn>>(checked));
+    CheckedGame& game = std::get<CheckedGame>(checked);
+    PlayRecord(game.record, game.turns);
+    // Names only a GGF record gives; without them the line is written as ours.
+    if (!game.record.black.empty() || !game.record.white.empty()) opened_ = std::move(game);
     return std::nullopt;
 }
 

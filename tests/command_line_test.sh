@@ -50,10 +50,15 @@ expect 0 '^usage: orvan-engine play level=L seed=S \[switch\] \[record\]$' - -- 
 expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze
 for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version 1" \
              "--help perft" "perft" "perft x" "perft 21" "play level=3 seed=1" "bench slow" \
-             "gtp foo bar" "gtp --level 3" "script --level x" "script --level"; do
+             "gtp foo bar" "gtp --level 3" "script --level x" "script --level" \
+             "record --game 0" "record --game x" "record --game" "record --write pgn" \
+             "record --game 1 --game 2" "record ggf"; do
     expect 2 - "$usage" -- "$engine" $wrong
 done
 expect 0 '^12$' - -- "$engine" perft 2
+expect 0 '^usage: orvan-engine record \[--game N\] \[--write ggf\|transcript\]$' - -- "$engine" help record
+# A refused record is an answer, not a usage error.
+expect 1 '^error The game record is empty$' - -- "$engine" record --game 2 --write ggf
 # Any integer may stand in the settings file; one it cannot read means the default level.
 expect 0 '^startup .* level=4 ' - -- "$engine" script --level 99999999999
 expect 0 '^startup .* level=7 ' - -- "$engine" script --level +7

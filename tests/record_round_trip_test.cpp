@@ -87,7 +87,8 @@ void RoundTrip(Profile profile, uint64_t seed) {
     // record does not carry those flags: opened, the computer plays.
     const bool shownOver =
         a.view().caption(Control::lblover).find_first_not_of(' ') != std::string::npos;
-    if (moves == 0 && shownOver && saved.find("RE[") == std::string::npos) return;
+    const bool over = saved.find("RE[?]") == std::string::npos;
+    if (moves == 0 && shownOver && !over) return;
     ASSERT_EQ(b.game().RecordText(false, kDate), saved);
     EXPECT_EQ(b.game().RecordText(true, kDate), a.game().RecordText(true, kDate));
 
@@ -105,7 +106,7 @@ void RoundTrip(Profile profile, uint64_t seed) {
     if (ga.moveNumber == ga.historyLength && ga.setupMode == 0 && moves > 0 &&
         LiveText(ga) == SlotText(ga, HistorySlot(ga.historyLength))) {
         EXPECT_EQ(LiveText(ga), LiveText(gb));
-        if (saved.find("RE[") != std::string::npos) {
+        if (over) {
             // Over: the result shows, whatever step the first game has reached.
             EXPECT_NE(b.view().caption(Control::lblover).find_first_not_of(' '), std::string::npos);
             return;

@@ -1,9 +1,9 @@
 // The window's side of game records: the four Game menu items, the file
-// dialogs, the clipboard and dropped files. Reading, checking, writing and
-// replaying a record are the game's business.
+// dialogs, the clipboard, dropped files and the choice among several games.
+// Reading, checking, writing and replaying a record are the game's business.
 #include <QApplication>
 #include <QClipboard>
-#include <QDate>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,8 +13,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
+#include <variant>
 
 #include "commands/game_record.h"
+#include "ui/game_picker.h"
 #include "ui/orvan.h"
 
 namespace {
@@ -26,9 +29,7 @@ bool IsRecordFile(const QString& path) {
     return suffix == QStringLiteral("ggf") || suffix == QStringLiteral("txt");
 }
 
-std::string Today() {
-    return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
-}
+std::string Now() { return orvan::GgsDate(QDateTime::currentSecsSinceEpoch()); }
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void TForm1::CreateRecordMenu() {
         if (!path.isEmpty()) SaveGameFile(path);
     });
     connect(CopyGame1, &QAction::triggered, this, [this] {
-        const std::string text = game_.RecordText(true, Today());
+        const std::string text = game_.RecordText(true, Now());
         QApplication::clipboard()->setText(QString::fromStdString(text));
     });
     connect(PasteGame1, &QAction::triggered, this,
@@ -65,10 +66,25 @@ void TForm1::ShowRecordError(const QString& message) {
     QMessageBox::warning(this, QStringLiteral("Orvan"), message);
 }
 
-void TForm1::OpenRecordText(const std::string& text) {
+bool TForm1::OpenRecordText(std::string_view text) {
+    // Several games, some of them 8 x 8: the user picks one, or none.
+    int32_t number = 0;
+    auto read = orvan::ReadRecords(text);
+    if (const auto* games = std::get_if<std::vector<orvan::RecordEntry>>(&read);
+        games != nullptr && games->size() > 1 &&
+        std::any_of(games->begin(), games->end(),
+                    [](const orvan::RecordEntry& game) { return game.size == 8; })) {
+        GamePicker picker(*games, this);
+        if (picker.exec() != QDialog::Accepted) return false;
+        number = picker.chosenGame();
+    }
     std::optional<std::string> error;
-    Run([&] { error = game_.OpenRecord(text); });
-    if (error) ShowRecordError(QString::fromStdString(*error));
+    Run([&] { error = game_.OpenRecord(text, number); });
+    if (error) {
+        ShowRecordError(QString::fromStdString(*error));
+        return false;
+    }
+    return true;
 }
 
 bool TForm1::OpenGameFile(const QString& path) {
@@ -83,21 +99,12 @@ bool TForm1::OpenGameFile(const QString& path) {
         ShowRecordError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
-    std::optional<std::string> error;
-    Run([&] {
-        error = game_.OpenRecord(
-            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    });
-    if (error) {
-        ShowRecordError(QString::fromStdString(*error));
-        return false;
-    }
-    return true;
+    return OpenRecordText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 bool TForm1::SaveGameFile(const QString& path) {
     const bool transcript = QFileInfo(path).suffix().toLower() == QStringLiteral("txt");
-    const std::string text = game_.RecordText(transcript, Today()) + "\n";
+    const std::string text = game_.RecordText(transcript, Now()) + "\n";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=

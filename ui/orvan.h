@@ -127,7 +127,8 @@ private:
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
     void CreateRecordMenu();
-    void OpenRecordText(const std::string& text);
+    // Opens a record's text, asking which game when it holds several.
+    bool OpenRecordText(std::string_view text);
     void ShowRecordError(const QString& message);
     void about();
     // The window's activation handler; runs once per activation.

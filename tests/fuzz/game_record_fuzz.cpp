@@ -1,6 +1,8 @@
-// The game record reader on any bytes. A text it reads and finds legal is
-// opened in a game; the game's own record of it must then read back to the
-// same turns, and every position of the line must hold consistent counts.
+// The game record reader on any bytes. Every game of a text that is legal,
+// written as Orvan writes it, reads back to the same turns. The text's first
+// 8 x 8 game, when legal, is opened in a game; the game's own record of it
+// must then read back and be legal, and every position of the line must hold
+// consistent counts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto all = orvan::ReadRecords(text);
+    if (const auto* games = std::get_if<std::vector<orvan::RecordEntry>>(&all)) {
+        CHECK(!games->empty());
+        for (size_t n = 1; n <= games->size(); ++n) {
+            const auto game = orvan::ReadCheckedGame(text, static_cast<int32_t>(n));
+            const auto* checked = std::get_if<orvan::CheckedGame>(&game);
+            if (checked == nullptr) continue;
+            const std::string written =
+                orvan::WriteGgf(orvan::WrittenRecord(*checked), {"d", "b", "w"});
+            const auto reread = orvan::ReadCheckedGame(written);
+            CHECK(std::holds_alternative<orvan::CheckedGame>(reread));
+            const auto& turns = std::get<orvan::CheckedGame>(reread).turns;
+            CHECK(turns.size() == checked->turns.size());
+            for (size_t i = 0; i < turns.size(); ++i)
+                CHECK(turns[i].square == checked->turns[i].square &&
+                      turns[i].colour == checked->turns[i].colour);
+        }
+    }
     auto parsed = orvan::ReadRecord(text);
     if (const auto* error = std::get_if<orvan::RecordError>(&parsed)) {
         CHECK(!error->message.empty());

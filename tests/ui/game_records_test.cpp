@@ -11,10 +11,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <cstring>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "commands/game_record.h"
 #include "game/game_state.h"
 #include "ui/board_canvas.h"
+#include "ui/game_picker.h"
 #include "ui/orvan.h"
 
 namespace {
@@ -46,6 +49,12 @@ private:
     QTimer timer_;
     QStringList texts_;
 };
+
+// An archive line with a game of 4 x 4, then two games of 8 x 8.
+constexpr const char* kSeveralGames =
+    "2 (;GM[Othello]PB[a]PW[b]RE[+6.000]TY[4]BO[4 -----O*--*O----- *]B[B1];)"
+    "(;GM[Othello]PB[Ann]PW[Bo]TY[s8]B[F5]W[D6];)\n"
+    "1 (;GM[Othello]RE[+2.000]TY[8]B[F5]W[F6]B[E6]W[F4];)\n";
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -173,7 +182,13 @@ private slots:
         const QByteArray saved = ReadFile(Path(QStringLiteral("saved.txt")));
         // Not the standard start: GGF, even for a .txt name.
         QVERIFY(saved.startsWith("(;GM[Othello]PC[Orvan]DT["));
-        QVERIFY(saved.contains("PB[Player]PW[Orvan Amateur]TY[8]BO[8 "));
+        // Dated as servers date games; the record's players keep their names.
+        QVERIFY(
+            QRegularExpression(
+                QStringLiteral(
+                    R"(DT\[\d{4}\.\d\d\.\d\d_\d\d:\d\d:\d\d\.UTC\]PB\[a\]PW\[b\]RE\[\?\]TY\[8\]BO\[8 )"))
+                .match(QString::fromLatin1(saved))
+                .hasMatch());
         QVERIFY(saved.endsWith("*]B[C5]W[C6];)\n"));
 
         // A transcript file dropped on the window.
@@ -203,6 +218,45 @@ private slots:
                  QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
         QVERIFY(boxes.texts()[1].startsWith(QStringLiteral("Cannot read ")));
         QCOMPARE(std::memcmp(&state(), &before, sizeof before), 0);
+    }
+
+    void pickerListsTheGamesAndOffersOnly8x8Ones() {
+        const auto games =
+            std::get<std::vector<orvan::RecordEntry>>(orvan::ReadRecords(kSeveralGames));
+        GamePicker picker(games);
+        QTreeWidget* list = picker.list();
+        QCOMPARE(list->topLevelItemCount(), 3);
+        const QStringList rows[] = {{"1", "a", "b", "+6.000", "1"},
+                                    {"2", "Ann", "Bo", "-", "2"},
+                                    {"3", "-", "-", "+2.000", "4"}};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 5; ++column)
+                QCOMPARE(list->topLevelItem(row)->text(column), rows[row][column]);
+        QVERIFY(!(list->topLevelItem(0)->flags() & Qt::ItemIsEnabled));
+        QVERIFY(list->topLevelItem(1)->flags() & Qt::ItemIsSelectable);
+        QCOMPARE(picker.chosenGame(), 2);  // the first 8 x 8 game
+        list->setCurrentItem(list->topLevelItem(2));
+        QCOMPARE(picker.chosenGame(), 3);
+    }
+
+    void pastingSeveralGamesAsksWhichOne() {
+        Open();
+        QApplication::clipboard()->setText(QString::fromLatin1(kSeveralGames));
+        // The third game: four moves. Then again, cancelled: nothing changes.
+        for (const bool choose : {true, false}) {
+            bool asked = false;
+            QTimer::singleShot(0, [&] {
+                auto* picker = qobject_cast<GamePicker*>(QApplication::activeModalWidget());
+                if (picker == nullptr) return;
+                asked = true;
+                if (!choose) return picker->reject();
+                picker->list()->setCurrentItem(picker->list()->topLevelItem(2));
+                picker->accept();
+            });
+            form_->PasteGame1->trigger();
+            QVERIFY(asked);
+            QCOMPARE(state().historyLength, 4);
+        }
     }
 };
 

@@ -1,0 +1,68 @@
+#include "ui/game_picker.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& text, const char* absent) {
+    return text.empty() ? QString::fromLatin1(absent) : QString::fromStdString(text);
+}
+
+}  // namespace
+
+GamePicker::GamePicker(const std::vector<orvan::RecordEntry>& games, QWidget* parent)
+    : QDialog(parent),
+      list_(new QTreeWidget(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setWindowTitle(QStringLiteral("Open game"));
+    auto* layout = new QVBoxLayout(this);
+    auto* caption =
+        new QLabel(QStringLiteral("The record holds %1 games. Which one?").arg(games.size()), this);
+    layout->addWidget(caption);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({QStringLiteral("Game"), QStringLiteral("Black"),
+                            QStringLiteral("White"), QStringLiteral("Result"),
+                            QStringLiteral("Moves")});
+    QTreeWidgetItem* first = nullptr;
+    for (size_t i = 0; i < games.size(); ++i) {
+        const orvan::RecordEntry& game = games[i];
+        const orvan::GameRecord& record = game.record;
+        auto* item = new QTreeWidgetItem(
+            list_, {QString::number(i + 1), Text(record.black, "-"), Text(record.white, "-"),
+                    Text(record.resultText, "-"), QString::number(game.squares)});
+        item->setData(0, Qt::UserRole, static_cast<int>(i + 1));
+        if (game.size != 8) {
+            item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(0, QStringLiteral("%1 x %1").arg(game.size));
+        } else if (first == nullptr) {
+            first = item;
+        }
+    }
+    for (int column = 0; column < list_->columnCount(); ++column)
+        list_->resizeColumnToContents(column);
+    if (first != nullptr) list_->setCurrentItem(first);
+    layout->addWidget(list_);
+    layout->addWidget(buttons_);
+
+    auto updateOk = [this] {
+        buttons_->button(QDialogButtonBox::Ok)->setEnabled(chosenGame() > 0);
+    };
+    updateOk();
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, updateOk);
+    connect(list_, &QTreeWidget::itemActivated, this, [this] {
+        if (chosenGame() > 0) accept();
+    });
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+int32_t GamePicker::chosenGame() const {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.size() != 1 || !(selected.front()->flags() & Qt::ItemIsEnabled)) return 0;
+    return selected.front()->data(0, Qt::UserRole).toInt();
+}
