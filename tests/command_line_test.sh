@@ -50,13 +50,19 @@ expect 0 '^usage: orvan-engine play level=L seed=S \[switch\] \[record\]$' - -- 
 expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze
 for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version 1" \
              "--help perft" "perft" "perft x" "perft 21" "play level=3 seed=1" "bench slow" \
-             "gtp foo bar" "gtp --level 3" "script --level x" "script --level"; do
+             "gtp foo bar" "gtp --level 3" "script --level x" "script --level" \
+             "gtp --level=3" "gtp --level=" "gtp --level=4 5" "script --level=x" "script --level=" \
+             "script --level=4 5" "script --levels=4"; do
     expect 2 - "$usage" -- "$engine" $wrong
 done
 expect 0 '^12$' - -- "$engine" perft 2
 # Any integer may stand in the settings file; one it cannot read means the default level.
 expect 0 '^startup .* level=4 ' - -- "$engine" script --level 99999999999
 expect 0 '^startup .* level=7 ' - -- "$engine" script --level +7
+expect 0 '^startup .* level=6 ' - -- "$engine" script --level=6
+# With no input the engine answers nothing and ends.
+expect 0 - - -- "$engine" gtp --level=expert
+expect 0 - - -- "$engine" gtp --level=7
 
 if [ -n "$window" ]; then
     # --help and --version must not need a display: with no display and the
