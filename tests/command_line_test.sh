@@ -77,11 +77,16 @@ if [ -n "$window" ]; then
     offscreen=(env QT_QPA_PLATFORM=offscreen)
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" --bogus
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" -platform offscreen --bogus
-    expect 2 - "Unexpected argument 'file'" -- "${offscreen[@]}" "$window" file
+    expect 2 - "Unexpected argument 'two'" -- "${offscreen[@]}" "$window" one two
     # A plain start, with or without Qt's options, opens the window and keeps
     # running until it is closed: here until timeout stops it (status 124).
     expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window"
     expect 124 - '*' -- timeout 3 "$window" -platform offscreen
+    # A game record to open: the game starts whether the file is good or not
+    # (a bad one waits in its message box).
+    printf 'f5d6c3\n' >"$scratch/game.txt"
+    expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window" "$scratch/game.txt"
+    expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window" "$scratch/missing.ggf"
 fi
 
 [ "$failures" -eq 0 ] && echo "command line: all cases pass"
