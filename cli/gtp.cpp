@@ -46,7 +46,7 @@ bool ParseNumber(std::string_view text, T* value) {
 // A finite decimal number, whatever the locale: "inf", "nan" and numbers too
 // large for a double are not.
 bool IsFiniteNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     double value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

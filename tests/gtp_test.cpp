@@ -72,6 +72,8 @@ TEST(Gtp, AnswersFramingIdsCaseAndErrors) {
         {"komi nan", "? syntax error\n\n"},
         {"komi 1e999", "? syntax error\n\n"},
         {"komi 6.5x", "? syntax error\n\n"},
+        {"komi +-1", "? syntax error\n\n"},
+        {"komi +", "? syntax error\n\n"},
         {"komi 1 2", "? syntax error\n\n"},
         {"time_settings 300 30 5", "= \n\n"},
         {"time_settings 0 0 99999999999", "= \n\n"},
