@@ -147,6 +147,9 @@ bool AcceptAsCopy(QDropEvent* event) {
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(event); }
 
+// Every answer during the drag says copy too: some sources act on the last one.
+void TForm1::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(event); }
+
 void TForm1::dropEvent(QDropEvent* event) {
     if (AcceptAsCopy(event)) OpenGameFile(event->mimeData()->urls().front().toLocalFile());
 }

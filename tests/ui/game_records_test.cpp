@@ -194,6 +194,11 @@ private slots:
         QApplication::sendEvent(form_.get(), &enter);
         QVERIFY(enter.isAccepted());
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent over(QPoint(310, 110), copyOrMove, &mime, Qt::LeftButton, {});
+        over.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(form_.get(), &over);
+        QVERIFY(over.isAccepted());
+        QCOMPARE(over.dropAction(), Qt::CopyAction);
         QDropEvent drop(QPointF(300, 100), copyOrMove, &mime, Qt::LeftButton, {});
         drop.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(form_.get(), &drop);
