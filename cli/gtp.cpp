@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/board_text.h"
@@ -30,9 +31,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+// Command names are case-sensitive, as the protocol has them.
 bool IsKnown(std::string_view command) {
-    return std::find(std::begin(kCommands), std::end(kCommands), Lower(command)) !=
-           std::end(kCommands);
+    return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
 }
 
 template <typename T>
@@ -42,12 +43,19 @@ bool ParseNumber(std::string_view text, T* value) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-bool IsReal(std::string_view text) {
-    if (text.empty()) return false;
-    const std::string copy(text);
-    char* end = nullptr;
-    std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size();
+// A finite decimal number, whatever the locale: "inf", "nan" and numbers too
+// large for a double are not.
+bool IsFiniteNumber(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// Decimal digits only: a count of seconds or stones, however large.
+bool IsNonNegativeInteger(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool ParseColour(std::string_view text, GtpColour* colour) {
@@ -140,7 +148,7 @@ std::string GtpSession::Execute(std::string_view line) {
     }
     Reply reply{false, "missing command"};
     if (!words.empty()) {
-        const std::string command = Lower(words[0]);
+        const std::string_view command = words[0];
         words.erase(words.begin());
         reply = Dispatch(command, words);
     }
@@ -173,13 +181,17 @@ GtpSession::Reply GtpSession::Dispatch(std::string_view command,
     if (command == "boardsize") {
         int size = 0;
         if (args.size() != 1 || !ParseNumber(args[0], &size)) return syntax;
-        return size == 8 ? Reply{true, ""} : Reply{false, "unacceptable size"};
+        if (size != 8) return {false, "unacceptable size"};
+        // Controllers start a game with boardsize alone, as with clear_board.
+        ClearBoard();
+        return {true, ""};
     }
     if (command == "clear_board") {
         ClearBoard();
         return {true, ""};
     }
-    if (command == "komi") return args.size() == 1 && IsReal(args[0]) ? Reply{true, ""} : syntax;
+    if (command == "komi")
+        return args.size() == 1 && IsFiniteNumber(args[0]) ? Reply{true, ""} : syntax;
     if (command == "set_game") {
         if (args.size() != 1) return syntax;
         return Lower(args[0]) == "othello" ? Reply{true, ""} : Reply{false, "unsupported game"};
@@ -191,17 +203,14 @@ GtpSession::Reply GtpSession::Dispatch(std::string_view command,
     if (command == "showboard") return ShowBoard();
     if (command == "final_score") return FinalScore();
     if (command == "time_settings") {
-        int value = 0;
-        const bool ok = args.size() == 3 && std::all_of(args.begin(), args.end(), [&](auto a) {
-                            return ParseNumber(a, &value);
-                        });
+        const bool ok =
+            args.size() == 3 && std::all_of(args.begin(), args.end(), IsNonNegativeInteger);
         return ok ? Reply{true, ""} : syntax;
     }
     if (command == "time_left") {
         GtpColour colour;
-        int value = 0;
         const bool ok = args.size() == 3 && ParseColour(args[0], &colour) &&
-                        ParseNumber(args[1], &value) && ParseNumber(args[2], &value);
+                        IsNonNegativeInteger(args[1]) && IsNonNegativeInteger(args[2]);
         return ok ? Reply{true, ""} : syntax;
     }
     if (command == "orvan-level") return LevelCommand(args);
@@ -293,8 +302,9 @@ GtpSession::Reply GtpSession::GenMove(const std::vector<std::string_view>& args)
     GtpColour colour;
     if (args.size() != 1 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
     const bool implicitPass = colour != toMove_;
-    if (implicitPass && HasLegalMove(toMove_))
-        return {false, "not " + std::string(ColourName(colour)) + "'s turn"};
+    // Out of turn while the side to move has a move: nothing to play for this
+    // colour now, so it passes and nothing changes (gtp-rhino answers so too).
+    if (implicitPass && HasLegalMove(toMove_)) return {true, "pass"};
 
     SaveUndoStep();
     if (implicitPass) Pass(toMove_);
@@ -332,11 +342,14 @@ GtpSession::Reply GtpSession::Undo() {
 
 // ---- Board, score, level ----------------------------------------------------
 
-GtpSession::Reply GtpSession::ShowBoard() const {
+GtpSession::Reply GtpSession::ShowBoard() {
     const GameState& g = game_->state();
     const BoardColours colours{ComputerColour() == GtpColour::Black ? kComputer : kPlayer};
     const std::string squares = BoardText(g.board, colours);
-    std::string text = std::string(ColourName(toMove_)) + " to move\n   A B C D E F G H";
+    std::string text = GameOver()              ? std::string("game over")
+                       : HasLegalMove(toMove_) ? std::string(ColourName(toMove_)) + " to move"
+                                               : std::string(ColourName(toMove_)) + " must pass";
+    text += "\n   A B C D E F G H";
     for (int row = 0; row < 8; ++row) {
         text += "\n " + std::to_string(row + 1);
         for (int column = 0; column < 8; ++column) {

@@ -56,7 +56,7 @@ private:
     Reply GenMove(const std::vector<std::string_view>& args);
     Reply Undo();
     Reply LevelCommand(const std::vector<std::string_view>& args);
-    Reply ShowBoard() const;
+    Reply ShowBoard();
     Reply FinalScore();
     void ClearBoard();
 

@@ -90,17 +90,18 @@ constexpr CommandHelp kCommandHelp[] = {
     {"script",
      "script [--level N]\n"
      "    Starts the game as the window does (the settings file in memory, holding\n"
-     "    level N when given) and runs the commands read from standard input, one\n"
-     "    per line: click X Y, paint, activate, newgame, switch, pass, takeback,\n"
-     "    forward, start, end, showmoves, invert, hint, level N, setup, putwhite,\n"
-     "    putblack, putnothing, white, black. Prints the screen after each: the 64\n"
-     "    squares' images, the captions and the state of the controls.\n"},
+     "    level N when given; --level=N also) and runs the commands read from\n"
+     "    standard input, one per line: click X Y, paint, activate, newgame, switch,\n"
+     "    pass, takeback, forward, start, end, showmoves, invert, hint, level N,\n"
+     "    setup, putwhite, putblack, putnothing, white, black. Prints the screen\n"
+     "    after each: the 64 squares' images, the captions and the state of the\n"
+     "    controls.\n"},
     {"gtp",
      "gtp [--level L]\n"
      "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"
      "    output, so that GTP front ends and referees can use the computer as an\n"
-     "    engine. L is the level, {levels} or its menu name (default 4); the command\n"
-     "    orvan-level changes it during a game.\n"},
+     "    engine. L is the level, {levels} or its menu name (default 4; --level=L\n"
+     "    also); the command orvan-level changes it during a game.\n"},
     {"record",
      "record [--game N] [--write ggf|transcript]\n"
      "    Reads a game record from standard input, as Paste game does (a transcript,\n"
@@ -217,26 +218,40 @@ bool IsInteger(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The option of `script` and `gtp`: `--level N` or `--level=N`.
+struct LevelOption {
+    bool valid;                             // false: anything else after the command
+    std::optional<std::string_view> value;  // nullopt: no option
+};
+
+LevelOption ReadLevelOption(int argc, char** argv) {
+    constexpr std::string_view kJoined = "--level=";
+    if (argc == 2) return {true, std::nullopt};
+    const std::string_view option = argv[2];
+    if (argc == 4 && option == "--level") return {true, argv[3]};
+    if (argc == 3 && option.substr(0, kJoined.size()) == kJoined)
+        return {true, option.substr(kJoined.size())};
+    return {false, std::nullopt};
+}
+
 int RunScript(int argc, char** argv) {
+    const LevelOption option = ReadLevelOption(argc, argv);
+    if (!option.valid) return Usage();
     std::optional<int32_t> storedLevel;
-    if (argc == 4 && std::string_view(argv[2]) == "--level") {
+    if (option.value) {
         // The file holds Number=N; a number the settings file cannot read
         // starts the game as an unreadable entry does.
-        if (!IsInteger(argv[3])) return Usage();
-        storedLevel = ParseIniNumber(argv[3]);
-    } else if (argc != 2) {
-        return Usage();
+        if (!IsInteger(*option.value)) return Usage();
+        storedLevel = ParseIniNumber(*option.value);
     }
     orvan::RunScript(storedLevel, std::cin, std::cout);
     return 0;
 }
 
 int RunGtp(int argc, char** argv) {
-    const Level* level = FindLevel(kDefaultLevel);
-    if (argc == 4 && std::string_view(argv[2]) == "--level")
-        level = ParseGtpLevel(argv[3]);
-    else if (argc != 2)
-        return Usage();
+    const LevelOption option = ReadLevelOption(argc, argv);
+    if (!option.valid) return Usage();
+    const Level* level = option.value ? ParseGtpLevel(*option.value) : FindLevel(kDefaultLevel);
     if (level == nullptr) return Usage();
     GtpSession session(level->number);
     std::string line;

@@ -45,13 +45,14 @@ public:
     void showmoves();
     void invert();
 
-    // Level menu.
+    // Level menu: each item applies its level and stores it in the settings file.
     void Fun11Click();
     void Fun21Click();
     void candid();
     void master();
     void Gmaster();
     void Orvan1Click();
+    // Applies a level without storing it (start-up, headless drivers).
     void ChooseLevel(int32_t levelNumber);
 
     // Board setup.
@@ -93,6 +94,7 @@ private:
     void SetHintAvailable(bool available);
     void HideSetupControls();
     void ApplyLevel(int32_t levelNumber);
+    void PickLevel(int32_t levelNumber);
     void WriteLevelSetting();
     void EditSquare();
     void LeaveSetupForComputer(int32_t computerImage);

@@ -1,4 +1,5 @@
-// The Level menu and the level's settings entry.
+// The Level menu and the level's settings entry, written at start-up, at New
+// game and when a level is chosen.
 #include "commands/game.h"
 #include "commands/levels.h"
 
@@ -11,12 +12,20 @@ void Game::ChooseLevel(int32_t levelNumber) {
     for (const Level& other : kLevels) screen_.SetChecked(other.menuItem, &other == level);
 }
 
-void Game::Fun11Click() { ChooseLevel(kFun1); }
-void Game::Fun21Click() { ChooseLevel(kFun2); }
-void Game::candid() { ChooseLevel(kAmateur); }
-void Game::master() { ChooseLevel(kExpert); }
-void Game::Gmaster() { ChooseLevel(kMaster); }
-void Game::Orvan1Click() { ChooseLevel(kGrandMaster); }
+// A level chosen from the menu is stored at once, so that closing the window
+// does not forget it; it is stored as New game stores it, a failure reported
+// and the game going on.
+void Game::PickLevel(int32_t levelNumber) {
+    ChooseLevel(levelNumber);
+    WriteLevelSetting();
+}
+
+void Game::Fun11Click() { PickLevel(kFun1); }
+void Game::Fun21Click() { PickLevel(kFun2); }
+void Game::candid() { PickLevel(kAmateur); }
+void Game::master() { PickLevel(kExpert); }
+void Game::Gmaster() { PickLevel(kMaster); }
+void Game::Orvan1Click() { PickLevel(kGrandMaster); }
 
 void Game::ApplyLevel(int32_t storedNumber) {
     // A hand-edited number that names no level would leave every limit at 0 and

@@ -43,6 +43,7 @@ expected=(
     usr/bin/orvan-engine
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
+    usr/share/mime/packages/$id.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man6/orvan.6.gz
     usr/share/man/man6/orvan-engine.6.gz
@@ -73,6 +74,31 @@ for page in orvan orvan-engine; do
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 echo "desktop-file-validate, appstreamcli and man: no remarks"
+
+echo "== the .ggf file type"
+ggf_type=application/x-othello-ggf
+silent xmllint --noout "$root/usr/share/mime/packages/$id.xml"
+# The database built from the staged package file alone, as the package's
+# trigger builds it; update-mime-database reports what it cannot use.
+data=$scratch/data
+mkdir -p "$data/mime/packages" "$scratch/data-home"
+cp "$root/usr/share/mime/packages/$id.xml" "$data/mime/packages/"
+silent env XDG_DATA_DIRS="$data" XDG_DATA_HOME="$scratch/data-home" update-mime-database "$data/mime"
+grep -qx "MimeType=$ggf_type;" "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not name $ggf_type"
+grep -qx 'Exec=orvan %f' "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not pass the file"
+printf '(;GM[Othello]PC[Orvan]TY[8]BO[8 %s *]B[F5];)\n' \
+    ---------------------------O*------*O--------------------------- >"$scratch/sample.ggf"
+cp "$scratch/sample.ggf" "$scratch/sample"
+for sample in sample.ggf sample; do
+    # The plain desktop-independent lookup (xdg-mime's own, through mimetype).
+    found=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID XDG_DATA_DIRS="$data" XDG_DATA_HOME="$scratch/data-home" \
+        xdg-mime query filetype "$scratch/$sample" 2>&1) || fail "xdg-mime on $sample: $found"
+    [ "$found" = "$ggf_type" ] || fail "xdg-mime names $sample $found, not $ggf_type"
+done
+echo "xmllint, update-mime-database: no remarks; xdg-mime: $ggf_type by name and by content"
 
 echo "== programs from the installed tree"
 run_programs "$root/usr/bin"

@@ -51,8 +51,10 @@ expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze
 for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version 1" \
              "--help perft" "perft" "perft x" "perft 21" "play level=3 seed=1" "bench slow" \
              "gtp foo bar" "gtp --level 3" "script --level x" "script --level" \
+             "gtp --level=3" "gtp --level=" "gtp --level=4 5" "script --level=x" "script --level=" \
+             "script --level=4 5" "script --levels=4" \
              "record --game 0" "record --game x" "record --game" "record --write pgn" \
-             "record --game 1 --game 2" "record ggf"; do
+             "record --game 1 --game 2" "record ggf" "levels 4"; do
     expect 2 - "$usage" -- "$engine" $wrong
 done
 expect 0 '^12$' - -- "$engine" perft 2
@@ -62,6 +64,10 @@ expect 1 '^error The game record is empty$' - -- "$engine" record --game 2 --wri
 # Any integer may stand in the settings file; one it cannot read means the default level.
 expect 0 '^startup .* level=4 ' - -- "$engine" script --level 99999999999
 expect 0 '^startup .* level=7 ' - -- "$engine" script --level +7
+expect 0 '^startup .* level=6 ' - -- "$engine" script --level=6
+# With no input the engine answers nothing and ends.
+expect 0 - - -- "$engine" gtp --level=expert
+expect 0 - - -- "$engine" gtp --level=7
 
 if [ -n "$window" ]; then
     # --help and --version must not need a display: with no display and the
@@ -76,11 +82,16 @@ if [ -n "$window" ]; then
     offscreen=(env QT_QPA_PLATFORM=offscreen)
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" --bogus
     expect 2 - "Unknown option 'bogus'" -- "${offscreen[@]}" "$window" -platform offscreen --bogus
-    expect 2 - "Unexpected argument 'file'" -- "${offscreen[@]}" "$window" file
+    expect 2 - "Unexpected argument 'two'" -- "${offscreen[@]}" "$window" one two
     # A plain start, with or without Qt's options, opens the window and keeps
     # running until it is closed: here until timeout stops it (status 124).
     expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window"
     expect 124 - '*' -- timeout 3 "$window" -platform offscreen
+    # A game record to open: the game starts whether the file is good or not
+    # (a bad one waits in its message box).
+    printf 'f5d6c3\n' >"$scratch/game.txt"
+    expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window" "$scratch/game.txt"
+    expect 124 - '*' -- timeout 3 "${offscreen[@]}" "$window" "$scratch/missing.ggf"
 fi
 
 [ "$failures" -eq 0 ] && echo "command line: all cases pass"

@@ -286,6 +286,7 @@ TEST_F(PlayedGame, OpeningARecordLeavesWhatPlayLeft) {
         SCOPED_TRACE(std::to_string(c.switchColours) + std::to_string(c.invert) +
                      std::to_string(c.moves));
         screen = RecordingScreen{};
+        settings = MemorySettings{};  // the last case stored Fun1: each one starts afresh
         game = std::make_unique<Game>(screen, settings);
         Start();
         game->Fun11Click();

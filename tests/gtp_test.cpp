@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -42,11 +43,16 @@ TEST(Gtp, AnswersFramingIdsCaseAndErrors) {
         {"# a comment", ""},
         {"protocol_version", "= 2\n\n"},
         {"7 protocol_version", "=7 2\n\n"},
-        {"NAME", "= Orvan\n\n"},
-        {"  42\tName  # trailing comment", "=42 Orvan\n\n"},
+        {"name", "= Orvan\n\n"},
+        {"  42\tname  # trailing comment", "=42 Orvan\n\n"},
+        // Command names are case-sensitive.
+        {"NAME", "? unknown command\n\n"},
+        {"5 Genmove b", "?5 unknown command\n\n"},
+        {"known_command Name", "= false\n\n"},
         {"version", "= " ORVAN_VERSION "\n\n"},
         {"known_command genmove", "= true\n\n"},
-        {"known_command Orvan-Level", "= true\n\n"},
+        {"known_command orvan-level", "= true\n\n"},
+        {"known_command Orvan-Level", "= false\n\n"},
         {"known_command fly", "= false\n\n"},
         {"known_command", "? syntax error\n\n"},
         {"3 frobnicate", "?3 unknown command\n\n"},
@@ -57,12 +63,29 @@ TEST(Gtp, AnswersFramingIdsCaseAndErrors) {
         {"set_game OTHELLO", "= \n\n"},
         {"set_game Go", "? unsupported game\n\n"},
         {"list_games", "= Othello\n\n"},
+        // Numbers: komi finite, the times non-negative integers.
         {"komi 6.5", "= \n\n"},
+        {"komi -3", "= \n\n"},
+        {"komi +0.5e1", "= \n\n"},
         {"komi", "? syntax error\n\n"},
+        {"komi inf", "? syntax error\n\n"},
+        {"komi nan", "? syntax error\n\n"},
+        {"komi 1e999", "? syntax error\n\n"},
+        {"komi 6.5x", "? syntax error\n\n"},
+        {"komi +-1", "? syntax error\n\n"},
+        {"komi +", "? syntax error\n\n"},
+        {"komi 1 2", "? syntax error\n\n"},
         {"time_settings 300 30 5", "= \n\n"},
+        {"time_settings 0 0 99999999999", "= \n\n"},
         {"time_settings 300", "? syntax error\n\n"},
+        {"time_settings 300 -30 5", "? syntax error\n\n"},
+        {"time_settings 300 30.5 5", "? syntax error\n\n"},
+        {"time_settings 300 +30 5", "? syntax error\n\n"},
         {"time_left W 100 0", "= \n\n"},
         {"time_left green 100 0", "? syntax error\n\n"},
+        {"time_left b -1 0", "? syntax error\n\n"},
+        {"time_left b 10 1.5", "? syntax error\n\n"},
+        {"time_left b 10", "? syntax error\n\n"},
         {"play", "? syntax error\n\n"},
         {"play red d3", "? syntax error\n\n"},
         {"play b i9", "? invalid vertex\n\n"},
@@ -129,14 +152,89 @@ TEST(Gtp, VerticesRunColumnFirstWithRowOneOnTop) {
     EXPECT_EQ(gtp.state().board[44], kPlayer);
 }
 
-TEST(Gtp, RefusedMovesChangeNothing) {
+// Refused moves, and genmove for the side not to move while the side to move
+// has a move, which passes: neither changes anything, not even the undo steps.
+TEST(Gtp, RefusedMovesAndOutOfTurnGenmoveChangeNothing) {
     GtpSession gtp;
     const std::string start = BoardOf(gtp);
-    for (const char* line : {"play b a1", "play b d4", "play b pass", "play w c5", "genmove w"})
+    for (const char* line : {"play b a1", "play b d4", "play b pass", "play w c5"})
         EXPECT_EQ(gtp.Execute(line)[0], '?') << line;
+    EXPECT_EQ(gtp.Execute("genmove w"), "= pass\n\n");
     EXPECT_EQ(BoardOf(gtp), start);
     EXPECT_EQ(gtp.state().moveNumber, 0);
+    EXPECT_EQ(gtp.state().computerImage, kImageWhite);
+    EXPECT_EQ(gtp.Execute("showboard").substr(0, 16), "= black to move\n");
     EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
+
+    const std::string first = gtp.Execute("genmove b");  // the computer now holds black
+    ASSERT_EQ(first.substr(0, 2), "= ");
+    ASSERT_NE(first, "= pass\n\n");
+    const std::string played = gtp.Execute("showboard");
+    const GameState before = gtp.state();
+    EXPECT_EQ(gtp.Execute("genmove b"), "= pass\n\n");
+    EXPECT_EQ(gtp.Execute("showboard"), played);
+    EXPECT_EQ(played.substr(0, 16), "= white to move\n");
+    EXPECT_EQ(std::memcmp(gtp.state().board, before.board, sizeof before.board), 0);
+    EXPECT_EQ(gtp.state().moveNumber, before.moveNumber);
+    EXPECT_EQ(gtp.state().historyLength, before.historyLength);
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // takes back the first move, the only step
+    EXPECT_EQ(BoardOf(gtp), start);
+    EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
+}
+
+// boardsize 8 starts a new game as clear_board does; another size changes nothing.
+TEST(Gtp, BoardsizeStartsANewGame) {
+    GtpSession gtp;
+    const std::string start = BoardOf(gtp);
+    ASSERT_EQ(gtp.Execute("play b d3"), "= \n\n");
+    ASSERT_EQ(gtp.Execute("orvan-level 6"), "= \n\n");
+    EXPECT_EQ(gtp.Execute("boardsize 10"), "? unacceptable size\n\n");
+    EXPECT_EQ(gtp.state().moveNumber, 1);
+    EXPECT_EQ(gtp.Execute("boardsize 8"), "= \n\n");
+    EXPECT_EQ(BoardOf(gtp), start);
+    EXPECT_EQ(gtp.state().moveNumber, 0);
+    EXPECT_EQ(gtp.Execute("showboard").substr(0, 16), "= black to move\n");
+    EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
+    EXPECT_EQ(gtp.Execute("orvan-level"), "= 6 Master\n\n");
+    // The new game starts with black to move: play w is out of turn.
+    EXPECT_EQ(gtp.Execute("play w c5"), "? illegal move\n\n");
+    EXPECT_EQ(gtp.Execute("play b c4"), "= \n\n");
+}
+
+// The first line of showboard: whose turn it is, a side that must pass, or the end.
+TEST(Gtp, ShowboardTellsTheTurn) {
+    const auto turnLine = [](GtpSession& gtp) {
+        const std::string shown = gtp.Execute("showboard");
+        return shown.substr(2, shown.find('\n') - 2);
+    };
+    // A headless game in which the player (black) must pass at some point.
+    const PlayedGame game = PlayGame({kAmateur, 1, false});
+    GtpSession gtp;
+    EXPECT_EQ(turnLine(gtp), "black to move");
+    bool sawPass = false;
+    for (size_t i = 0; i < game.lines.size(); ++i) {
+        const std::string& line = game.lines[i];
+        const std::vector<std::string> w = Words(line);
+        if (w[0] == "player") {
+            if (w[1] == "pass") {
+                // The last pass of a game comes when neither side can move.
+                const bool end = i + 1 < game.lines.size() && Words(game.lines[i + 1])[2] == "0";
+                EXPECT_EQ(turnLine(gtp), end ? "game over" : "black must pass") << line;
+                sawPass = sawPass || !end;
+            } else {
+                EXPECT_EQ(turnLine(gtp), "black to move") << line;
+            }
+            const std::string move = w[1] == "pass" ? "pass" : Vertex(std::stoi(w[1]));
+            ASSERT_EQ(gtp.Execute("play b " + move), "= \n\n") << line;
+        } else if (w[0] == "computer") {
+            if (std::stoi(w[2]) != 0) {
+                EXPECT_EQ(turnLine(gtp), "white to move") << line;
+            }
+            ASSERT_EQ(gtp.Execute("genmove w").substr(0, 2), "= ") << line;
+        }
+    }
+    EXPECT_TRUE(sawPass);
+    EXPECT_EQ(turnLine(gtp), "game over");
 }
 
 // `play` games replayed move by move: the player's moves go in with `play`,
@@ -176,14 +274,14 @@ TEST(Gtp, GenmoveReproducesHeadlessGamesAtEveryLevel) {
 // a pass, both sides are switched to on every turn, and the game ends.
 TEST(Gtp, GenmoveForEitherColourSwitchesSidesAndPlaysLegally) {
     GtpSession gtp;
-    std::string colour = "b";
+    bool black = true;
     int passes = 0;
     int turns = 0;
     while (passes < 2 && turns < 130) {
-        const std::string answer = gtp.Execute("genmove " + colour);
+        const std::string answer = gtp.Execute(black ? "genmove b" : "genmove w");
         ASSERT_EQ(answer.substr(0, 2), "= ") << answer;
         passes = answer == "= pass\n\n" ? passes + 1 : 0;
-        colour = colour == "b" ? "w" : "b";
+        black = !black;
         ++turns;
     }
     EXPECT_EQ(passes, 2);
@@ -255,7 +353,7 @@ TEST(Gtp, ImplicitPassesAndTurns) {
     GtpSession turns;
     ASSERT_EQ(turns.Execute("play b d3"), "= \n\n");
     EXPECT_EQ(turns.Execute("play b c4"), "? illegal move\n\n");
-    EXPECT_EQ(turns.Execute("genmove b"), "? not black's turn\n\n");
+    EXPECT_EQ(turns.Execute("genmove b"), "= pass\n\n");
     EXPECT_EQ(turns.Execute("play w pass"), "? illegal move\n\n");
     EXPECT_EQ(turns.Execute("clear_board"), "= \n\n");
     EXPECT_EQ(turns.state().moveNumber, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "commands/levels.h"
 #include "tests/game_fixture.h"
 
@@ -57,7 +59,7 @@ TEST_F(StoredLevel, ChoosingALevelChangesLimitsAndTickOnly) {
     EXPECT_FALSE(screen.checked(Control::Candidatemaster1));
     EXPECT_EQ(g().moveNumber, moveNumber);
     EXPECT_EQ(screen.draws(), draws);
-    EXPECT_EQ(settings.level(), kAmateur);  // stored only by New game
+    EXPECT_EQ(settings.level(), kExpert);  // stored when chosen
     game->Gmaster();
     game->Fun11Click();
     EXPECT_EQ(g().levelLimits[1], 70);
@@ -90,7 +92,7 @@ TEST(LevelTable, NamesAndRangeComeFromTheTable) {
     for (int32_t number = 4; number <= 9; ++number) EXPECT_NE(FindLevel(number), nullptr);
 }
 
-TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
+TEST(SettingsFailure, StartUpLevelChoiceAndNewGameReportAndGoOn) {
     RecordingScreen screen;
     FailingSettings settings;
     auto game = std::make_unique<Game>(screen, settings);
@@ -99,8 +101,16 @@ TEST(SettingsFailure, StartUpAndNewGameReportAndGoOn) {
     EXPECT_EQ(screen.errors()[0], "Unable to write to /nowhere/Dudude.ini");
     EXPECT_EQ(screen.CellsShowing(kImageDot).size(), 4u);
     game->mouseclick(SquareLeft(3), SquareTop(4));
+    const GameState before = game->state();
+    game->master();  // reported; the level still applies and the game goes on
+    ASSERT_EQ(screen.errors().size(), 2u);
+    EXPECT_EQ(screen.errors()[1], "Unable to write to /nowhere/Dudude.ini");
+    EXPECT_EQ(game->state().levelNumber, kExpert);
+    EXPECT_TRUE(screen.checked(Control::Master1));
+    EXPECT_EQ(game->state().moveNumber, before.moveNumber);
+    EXPECT_EQ(std::memcmp(game->state().board, before.board, sizeof before.board), 0);
     game->newgame();
-    EXPECT_EQ(screen.errors().size(), 2u);
+    EXPECT_EQ(screen.errors().size(), 3u);
     EXPECT_EQ(game->state().moveNumber, 0);
     EXPECT_EQ(screen.caption(Control::lblover), "           ");
 }

@@ -1,7 +1,8 @@
 // The settings file under faults: a file or directory that cannot be written,
 // a directory that is missing or in the file's place, a full disk. Whatever
-// happens, the game starts, each failed write is shown once, and the old file
-// is never truncated or half-written.
+// happens, the game starts, each failed write (at start-up, New game and a
+// level choice) is shown once, and the old file is never truncated or
+// half-written.
 //
 // Root ignores permission bits, so the permission cases run in a child process
 // that has given up root (as user "nobody") when the tests run as root.
@@ -86,6 +87,13 @@ std::string StartAndRestart(const fs::path& path, int32_t level, Control levelIt
            "New game showed " + std::to_string(screen.errors().size() - 1) + " errors");
     expect(g.setupMode == 0 && g.moveNumber == 0 && g.computerDiscs == 2, "New game's position");
     expectOldFileKept("after New game");
+
+    // Grand Master is neither of the levels these files hold, so it is written.
+    game.Orvan1Click();
+    expect(screen.errors().size() == 3,
+           "choosing a level showed " + std::to_string(screen.errors().size() - 2) + " errors");
+    expect(g.levelNumber == 7 && screen.checked(Control::Orvan1), "the chosen level");
+    expectOldFileKept("after choosing a level");
     return problems;
 }
 
@@ -157,6 +165,46 @@ TEST_F(SettingsFaults, ReadOnlyFileIsKept) {
     WriteBytes(file, kStoredText);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(StartAndRestart(file, 6, Control::Gmaster1), "");
+}
+
+// A level choice that leaves the stored value as it is writes nothing, so a
+// read-only file holding it gives no error; another level is refused.
+TEST_F(SettingsFaults, ChoosingTheStoredLevelWritesNothing) {
+    const fs::path file = dir_ / "Dudude.ini";
+    const std::string text = "[Level]\nNumber=7\n";
+    WriteBytes(file, text);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RecordingScreen screen;
+    IniFile settings(file);
+    Game game(screen, settings);
+    game.StartUp();
+    game.Orvan1Click();
+    EXPECT_TRUE(screen.errors().empty());
+    game.master();
+    ASSERT_EQ(screen.errors().size(), 1u);
+    EXPECT_EQ(screen.errors().front(), "Unable to write to " + file.string());
+    EXPECT_EQ(game.state().levelNumber, 5);
+    EXPECT_EQ(ReadBytes(file), text);
+}
+
+// A level choice stores the level: the next start begins with it.
+TEST_F(SettingsFaults, ChosenLevelIsThereAtTheNextStart) {
+    const fs::path file = dir_ / "Dudude.ini";
+    {
+        RecordingScreen screen;
+        IniFile settings(file);
+        Game game(screen, settings);
+        game.StartUp();
+        game.Orvan1Click();
+        EXPECT_TRUE(screen.errors().empty());
+    }
+    RecordingScreen screen;
+    IniFile settings(file);
+    Game game(screen, settings);
+    game.StartUp();
+    EXPECT_EQ(game.state().levelNumber, 7);
+    EXPECT_TRUE(screen.checked(Control::Orvan1));
+    EXPECT_EQ(ReadBytes(file), "[Level]\nNumber=7\n");
 }
 
 TEST_F(SettingsFaults, ReadOnlyDirectoryKeepsTheFile) {

@@ -18,6 +18,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool qtOptionsRemoved
                                      QStringLiteral("Displays version information."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A game record (.ggf or .txt) to open."),
+                                 QStringLiteral("[file]"));
 
     // Options found before an unknown one still count, so --help works beside Qt's options.
     const bool parsed = parser.parse(arguments);
@@ -31,11 +34,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool qtOptionsRemoved
     if (!qtOptionsRemoved) return {CommandLineAction::StartWindow, {}};
     if (!parsed)
         return {CommandLineAction::BadUsage, parser.errorText() + QLatin1Char('\n') + helpText};
-    if (!parser.positionalArguments().isEmpty())
-        return {CommandLineAction::BadUsage, QStringLiteral("Unexpected argument '%1'.\n")
-                                                     .arg(parser.positionalArguments().first()) +
-                                                 helpText};
-    return {CommandLineAction::StartWindow, {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {CommandLineAction::BadUsage,
+                QStringLiteral("Unexpected argument '%1'.\n").arg(files[1]) + helpText};
+    return {CommandLineAction::StartWindow, {}, files.value(0)};
 }
 
 }  // namespace orvan::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <variant>
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr auto kFileFilter = "Othello games (*.ggf *.txt);;GGF (*.ggf);;Transcripts (*.txt)";
+constexpr auto kFileFilter = "Game records (*.ggf *.txt);;All files (*)";
 
 bool IsRecordFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -34,7 +36,7 @@ std::string Now() { return orvan::GgsDate(QDateTime::currentSecsSinceEpoch()); }
 }  // namespace
 
 void TForm1::CreateRecordMenu() {
-    N3 = Game->addAction(QStringLiteral("______________"));  // a divider like the others
+    N3 = Game->addSeparator();
     OpenGame1 = Game->addAction(QStringLiteral("Open game..."));
     OpenGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     SaveGame1 = Game->addAction(QStringLiteral("Save game..."));
@@ -44,13 +46,11 @@ void TForm1::CreateRecordMenu() {
     PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     connect(OpenGame1, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Open game"), QString(), QString::fromLatin1(kFileFilter));
+        const QString path = AskRecordPath(false);
         if (!path.isEmpty()) OpenGameFile(path);
     });
     connect(SaveGame1, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save game"), QString(), QString::fromLatin1(kFileFilter));
+        const QString path = AskRecordPath(true);
         if (!path.isEmpty()) SaveGameFile(path);
     });
     connect(CopyGame1, &QAction::triggered, this, [this] {
@@ -60,6 +60,25 @@ void TForm1::CreateRecordMenu() {
     connect(PasteGame1, &QAction::triggered, this,
             [this] { OpenRecordText(QApplication::clipboard()->text().toStdString()); });
     setAcceptDrops(true);
+}
+
+QString TForm1::AskRecordPath(bool save) {
+    if (recordFolder_.isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        recordFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
+    }
+    QFileDialog dialog(this, save ? QStringLiteral("Save game") : QStringLiteral("Open game"),
+                       recordFolder_, QString::fromLatin1(kFileFilter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog adds it before it asks whether to replace a file, so the
+    // question is about the file that is written.
+    if (save) dialog.setDefaultSuffix(QStringLiteral("ggf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    recordFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
 void TForm1::ShowRecordError(const QString& message) {
@@ -116,17 +135,28 @@ bool TForm1::SaveGameFile(const QString& path) {
     return true;
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+namespace {
+
+// A drop is only ever taken as a copy: a source that honours a move would
+// delete the dropped file.
+bool AcceptAsCopy(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile() && IsRecordFile(urls.front().toLocalFile()))
-        event->acceptProposedAction();
+    if (urls.size() != 1 || !urls.front().isLocalFile() ||
+        !IsRecordFile(urls.front().toLocalFile()) ||
+        !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(event); }
+
+// Every answer during the drag says copy too: some sources act on the last one.
+void TForm1::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(event); }
+
 void TForm1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
-    const QString path = urls.front().toLocalFile();
-    if (!IsRecordFile(path)) return;
-    event->acceptProposedAction();
-    OpenGameFile(path);
+    if (AcceptAsCopy(event)) OpenGameFile(event->mimeData()->urls().front().toLocalFile());
 }

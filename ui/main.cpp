@@ -1,8 +1,10 @@
 // The program: the main window and the About box, then the event loop until
 // the main window closes. Options: --help and --version (which need no
-// display) and Qt's own; after a game the exit code is always 0.
+// display) and Qt's own; one argument names a game record, opened once the
+// game has started as Open game opens it. After a game the exit code is always 0.
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -37,14 +39,19 @@ int main(int argc, char* argv[]) {
         code >= 0)
         return code;
     QApplication application(argc, argv);
-    if (const int code = Answer(orvan::ui::ParseCommandLine(QApplication::arguments(), true));
-        code >= 0)
-        return code;
+    const orvan::ui::CommandLine command_line =
+        orvan::ui::ParseCommandLine(QApplication::arguments(), true);
+    if (const int code = Answer(command_line); code >= 0) return code;
     try {
         TForm1 Form1;
         TAboutBox AboutBox;
         Form1.SetAboutBox(&AboutBox);
         Form1.show();
+        // Once the window is up, so that a message about a bad file has it behind.
+        if (!command_line.recordFile.isEmpty())
+            QTimer::singleShot(0, &Form1, [&Form1, &command_line] {
+                Form1.OpenGameFile(command_line.recordFile);
+            });
         QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Orvan"), QString::fromUtf8(error.what()));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     CreateMenu();
     CreateRecordMenu();
+    CreateQuitItem();
     SetToolTips();
     ApplyStartStates();
 
@@ -130,11 +132,16 @@ void TForm1::CreateControls() {
         connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler(handler); });
         return b;
     };
+    // The brush buttons form one exclusive group, so the pressed one shows
+    // the brush in hand; the empty brush is the game's first.
+    auto* brushes = new QButtonGroup(this);
     const auto speedButton = [&](int kind, Control id, int y, Handler handler) {
         auto* b = new QToolButton(canvas_);
         b->setIcon(GlyphIcon(kind));
         b->setIconSize(QSize(orvan::ui::kGlyphSize, orvan::ui::kGlyphSize));
         b->setFocusPolicy(Qt::NoFocus);
+        b->setCheckable(true);
+        brushes->addButton(b);
         place(b, id, 32, y, 49, 49);
         connect(b, &QToolButton::clicked, this, [this, handler] { RunHandler(handler); });
         return b;
@@ -158,6 +165,7 @@ void TForm1::CreateControls() {
     putwhite = speedButton(1, Control::putwhite, 16, &orvan::Game::putwhiteClick);
     putblack = speedButton(2, Control::putblack, 72, &orvan::Game::putblackClick);
     putnothing = speedButton(0, Control::putnothing, 128, &orvan::Game::putnothingClick);
+    putnothing->setChecked(true);
 
     const QFont setupFont = PixelFont(fonts::kMsSansSerif, 13, false, true);
     white = button(QStringLiteral("White's move"), Control::white, 112, 48, 97, 41, setupFont,
@@ -204,13 +212,12 @@ QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler
 }
 
 void TForm1::CreateMenu() {
-    const QString divider = QStringLiteral("______________");  // fourteen underscores
     Game = menuBar()->addMenu(QStringLiteral("Game"));
     New_game = AddCommand(Game, QStringLiteral("New game"), &orvan::Game::newgame,
                           QKeySequence(Qt::CTRL | Qt::Key_N));
     Change_side = AddCommand(Game, QStringLiteral("Switch colors"), &orvan::Game::chmove,
                              QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = AddCommand(Game, divider, nullptr);
+    N1 = Game->addSeparator();
     tback = AddCommand(Game, QStringLiteral("Take back"), &orvan::Game::takeback,
                        QKeySequence(Qt::Key_Delete));
     forw = AddCommand(Game, QStringLiteral("Forward"), &orvan::Game::forward,
@@ -221,7 +228,7 @@ void TForm1::CreateMenu() {
                               QKeySequence(Qt::CTRL | Qt::Key_D));
     Hint1 = AddCommand(Game, QStringLiteral("Hint"), &orvan::Game::hinton,
                        QKeySequence(Qt::CTRL | Qt::Key_H));
-    N2 = AddCommand(Game, divider, nullptr);
+    N2 = Game->addSeparator();
     Setupboard = AddCommand(Game, QStringLiteral("Setup Board"), &orvan::Game::SetupboardClick);
 
     Level1 = menuBar()->addMenu(QStringLiteral("Level"));
@@ -276,6 +283,13 @@ void TForm1::CreateMenu() {
     for (const auto& [id, action] : items) actions_[Index(id)] = action;
 }
 
+void TForm1::CreateQuitItem() {
+    N4 = Game->addSeparator();
+    Quit1 = Game->addAction(QStringLiteral("Quit"));
+    Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
+}
+
 void TForm1::SetToolTips() {
     const auto withKey = [](const char* phrase, const QAction* item) {
         return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(phrase),
@@ -328,7 +342,7 @@ void TForm1::ShowPendingErrors() {
 }
 
 void TForm1::about() {
-    if (aboutBox_ != nullptr) aboutBox_->ShowModal();
+    if (aboutBox_ != nullptr) aboutBox_->ShowModal(this);
 }
 
 void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }

@@ -93,12 +93,15 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
-    // Game records (game_records.cpp): the Game menu's last four items.
+    // Game records (game_records.cpp): the four items after the third divider.
     QAction* N3;
     QAction* OpenGame1;
     QAction* SaveGame1;
     QAction* CopyGame1;
     QAction* PasteGame1;
+    // The Game menu's last item, after a divider of its own: closes the window.
+    QAction* N4;
+    QAction* Quit1;
     // Opens a .ggf or .txt file, or writes the game to one (a transcript when
     // the name ends in .txt and the game started from the standard position);
     // a failure is shown in a message box and returns false.
@@ -109,6 +112,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -127,6 +131,11 @@ private:
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
     void CreateRecordMenu();
+    void CreateQuitItem();
+    // Asks for a record file in a dialog that starts in the folder used last
+    // in this run, the documents folder at first; empty when cancelled. A
+    // name saved without an extension gets ".ggf".
+    QString AskRecordPath(bool save);
     // Opens a record's text, asking which game when it holds several.
     bool OpenRecordText(std::string_view text);
     void ShowRecordError(const QString& message);
@@ -143,7 +152,8 @@ private:
     std::array<QAction*, orvan::kControlCount> actions_{};
     std::array<bool, orvan::kControlCount> ticks_{};
     std::vector<std::string> pendingErrors_;
-    int running_ = 0;  // game handlers in progress
+    QString recordFolder_;  // where the last record dialog of this run ended
+    int running_ = 0;       // game handlers in progress
     // A press into the inactive window ran the activation handler ahead of the
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/about_widgets.h"
 #include "ui/application_info.h"
@@ -86,10 +87,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::ShowModal() {
-    if (const QScreen* screen = this->screen()) {
+void TAboutBox::ShowModal(const QWidget* owner) {
+    const bool overOwner = owner != nullptr && owner->isVisible();
+    if (const QScreen* screen = overOwner ? owner->screen() : this->screen()) {
+        const QRect available = screen->availableGeometry();
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(overOwner ? owner->frameGeometry().center() : available.center());
+        // A window partly off the screen must not take the box with it.
+        frame.moveLeft(
+            std::clamp(frame.left(), available.left(),
+                       std::max(available.left(), available.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::clamp(frame.top(), available.top(),
+                       std::max(available.top(), available.bottom() - frame.height() + 1)));
         move(frame.topLeft());
     }
     QWidget* previous = QApplication::activeWindow();

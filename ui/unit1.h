@@ -20,8 +20,9 @@ class TAboutBox final : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // Shows the box modally, centred on the screen; the result is of no interest.
-    void ShowModal();
+    // Shows the box modally, centred over `owner` (on the screen when there is
+    // none) and kept within the screen; the result is of no interest.
+    void ShowModal(const QWidget* owner = nullptr);
     // Opens a new mail to the contact address. When no mail program takes the
     // link, a small message gives the address and offers to copy it.
     void homepage();

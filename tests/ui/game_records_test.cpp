@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -115,8 +116,8 @@ private slots:
         Open();
         const QList<QAction*> items = form_->Game->actions();
         const int setup = static_cast<int>(items.indexOf(form_->Setupboard));
-        QCOMPARE(items.size(), setup + 6);
-        QCOMPARE(items[setup + 1]->text(), QStringLiteral("______________"));
+        QCOMPARE(items.size(), setup + 8);  // then a divider and Quit
+        QVERIFY(items[setup + 1]->isSeparator());
         QCOMPARE(items[setup + 2]->text(), QStringLiteral("Open game..."));
         QCOMPARE(items[setup + 3]->text(), QStringLiteral("Save game..."));
         QCOMPARE(items[setup + 4]->text(), QStringLiteral("Copy game"));
@@ -196,14 +197,30 @@ private slots:
         form_->Invertdiscs1->trigger();  // untick
         QVERIFY(!form_->Invertdiscs1->isChecked());
         WriteFile(Path(QStringLiteral("game.txt")), "f5d6\n");
+        // The source would rather move it: the window takes a copy all the same.
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("game.txt")))});
-        QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent moveOnly(QPoint(300, 100), Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &moveOnly);
+        QVERIFY(!moveOnly.isAccepted());
+        QDragEnterEvent enter(QPoint(300, 100), copyOrMove, &mime, Qt::LeftButton, {});
+        enter.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(form_.get(), &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent over(QPoint(310, 110), copyOrMove, &mime, Qt::LeftButton, {});
+        over.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(form_.get(), &over);
+        QVERIFY(over.isAccepted());
+        QCOMPARE(over.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(300, 100), copyOrMove, &mime, Qt::LeftButton, {});
+        drop.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(form_.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QCOMPARE(state().historyLength, 2);
+        QVERIFY(QFile::exists(Path(QStringLiteral("game.txt"))));
         QVERIFY(form_->SaveGameFile(Path(QStringLiteral("again.txt"))));
         QCOMPARE(ReadFile(Path(QStringLiteral("again.txt"))), QByteArray("f5d6\n"));
 
@@ -257,6 +274,77 @@ private slots:
             QVERIFY(asked);
             QCOMPARE(state().historyLength, 4);
         }
+    }
+
+    // Both dialogs offer the record files and all files, start in the
+    // documents folder and then in the folder used last; a name saved without
+    // an extension becomes a .ggf file.
+    void fileDialogsRememberTheirFolderAndSaveGgf() {
+        const QString documents = Path(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        WriteFile(Path(QStringLiteral("user-dirs.dirs")),
+                  "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        const QString games = Path(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        Open();
+        PlayFirstLegalMove();
+        const orvan::GameState played = state();
+
+        struct Seen {
+            bool shown = false;
+            QStringList filters;
+            QString folder;
+            QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        };
+        // Answers the next file dialog with `file`, noting what it showed.
+        const auto answer = [](Seen* seen, const QString& file) {
+            auto* timer = new QTimer;
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, [=] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                timer->stop();
+                timer->deleteLater();
+                seen->shown = true;
+                seen->filters = dialog->nameFilters();
+                seen->folder = dialog->directory().absolutePath();
+                seen->mode = dialog->acceptMode();
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            });
+            timer->start();
+        };
+        const QStringList filters = {QStringLiteral("Game records (*.ggf *.txt)"),
+                                     QStringLiteral("All files (*)")};
+
+        Seen save;
+        answer(&save, games + QStringLiteral("/mine"));
+        form_->SaveGame1->trigger();
+        QVERIFY(save.shown);
+        QCOMPARE(save.mode, QFileDialog::AcceptSave);
+        QCOMPARE(save.filters, filters);
+        QCOMPARE(save.folder, documents);
+        QVERIFY(!QFile::exists(games + QStringLiteral("/mine")));
+        QVERIFY(ReadFile(games + QStringLiteral("/mine.ggf")).startsWith("(;GM[Othello]"));
+
+        form_->New_game->trigger();
+        Seen open;
+        answer(&open, games + QStringLiteral("/mine.ggf"));
+        form_->OpenGame1->trigger();
+        QVERIFY(open.shown);
+        QCOMPARE(open.mode, QFileDialog::AcceptOpen);
+        QCOMPARE(open.filters, filters);
+        QCOMPARE(open.folder, games);
+        QCOMPARE(std::memcmp(state().savedBoard, played.savedBoard, sizeof played.savedBoard), 0);
+        QCOMPARE(state().historyLength, played.historyLength);
+
+        // A name with an extension keeps it.
+        Seen again;
+        answer(&again, games + QStringLiteral("/mine.txt"));
+        form_->SaveGame1->trigger();
+        QCOMPARE(again.folder, games);
+        QVERIFY(QFile::exists(games + QStringLiteral("/mine.txt")));
+        QVERIFY(!QFile::exists(games + QStringLiteral("/mine.txt.ggf")));
     }
 };
 

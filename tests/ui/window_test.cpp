@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(bar, (QStringList{"Game", "Level", "About"}));
         QVERIFY(form_->About1->menu() == nullptr);
 
-        const QString divider(14, QLatin1Char('_'));
+        const QString divider;  // a separator line, no item
         const QList<QPair<QString, QKeySequence>> game = {
             {"New game", QKeySequence("Ctrl+N")},
             {"Switch colors", QKeySequence("Ctrl+S")},
@@ -240,13 +241,20 @@ private slots:
             {"Save game...", QKeySequence()},
             {"Copy game", QKeySequence("Ctrl+C")},
             {"Paste game", QKeySequence("Ctrl+V")},
+            {divider, QKeySequence()},
+            {"Quit", QKeySequence("Ctrl+Q")},
         };
         const QList<QAction*> gameItems = form_->Game->actions();
         QCOMPARE(gameItems.size(), game.size());
         for (int i = 0; i < game.size(); ++i) {
             QCOMPARE(gameItems[i]->text(), game[i].first);
             QCOMPARE(gameItems[i]->shortcut(), game[i].second);
+            QCOMPARE(gameItems[i]->isSeparator(), game[i].first.isEmpty());
         }
+        // The dividers are the desktop's separator lines, which a menu never
+        // highlights or triggers.
+        for (QAction* divider : {form_->N1, form_->N2, form_->N3, form_->N4})
+            QVERIFY(divider->isSeparator());
         const QList<QPair<QString, QKeySequence>> levels = {
             {"Fun1 ", QKeySequence()},
             {"Fun2", QKeySequence()},
@@ -283,10 +291,30 @@ private slots:
         form_->Fun11->trigger();
         QCOMPARE(ticked(), QList<QAction*>{form_->Fun11});
         QCOMPARE(state().levelNumber, 8);
-        // A level is stored by New game only.
-        QCOMPARE(ReadSettings().contains("Number=4"), true);
-        QTest::keySequence(form_.get(), QKeySequence("Ctrl+N"));
-        QVERIFY(ReadSettings().contains("Number=8"));
+        // A level is stored as soon as it is chosen: the next window starts with it.
+        QCOMPARE(ReadSettings(), QByteArray("[Level]\nNumber=8\n"));
+        form_.reset();
+        Open();
+        QCOMPARE(state().levelNumber, 8);
+        QCOMPARE(ticked(), QList<QAction*>{form_->Fun11});
+    }
+
+    void aLevelThatCannotBeStoredShowsTheErrorAndPlays() {
+        Open();
+        // From now on the file cannot be replaced: a directory takes the temporary's name.
+        QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral(".tmp")));
+        ErrorBoxCatcher boxes;
+        form_->Candidatemaster1->trigger();  // the stored level: nothing to write
+        QVERIFY(boxes.texts().isEmpty());
+        QTest::keyClick(form_.get(), Qt::Key_F2);
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
+        QVERIFY(boxes.allCritical());
+        QCOMPARE(state().levelNumber, 5);
+        QVERIFY(form_->Master1->isChecked());
+        QCOMPARE(ReadSettings(), QByteArray("[Level]\nNumber=4\n"));
+        PressSquare(34);
+        QCOMPARE(state().moveNumber, 2);
     }
 
     void controlsHaveTheirPlacesAndFonts() {
@@ -528,15 +556,35 @@ private slots:
               static_cast<QWidget*>(form_->putnothing), static_cast<QWidget*>(form_->white),
               static_cast<QWidget*>(form_->black)})
             QVERIFY(w->isVisible());
+        // The three brush buttons are one exclusive group: the pressed one is
+        // the brush in hand, index 0 empty, 1 white, 2 black.
+        const QList<QToolButton*> brushes = {form_->putnothing, form_->putwhite, form_->putblack};
+        const auto pressedBrush = [&] {
+            QList<int> pressed;
+            for (int i = 0; i < brushes.size(); ++i)
+                if (brushes[i]->isChecked()) pressed << i;
+            return pressed;
+        };
+        for (QToolButton* b : brushes) {
+            QVERIFY(b->isCheckable());
+            QVERIFY(b->group() != nullptr && b->group() == form_->putwhite->group());
+        }
+        QVERIFY(form_->putwhite->group()->exclusive());
         // The brush starts as the empty square: a press removes the disc.
+        QCOMPARE(pressedBrush(), QList<int>{0});
         PressSquare(44);
         QCOMPARE(state().board[44], 0);
         QCOMPARE(form_->lblhdisc->text(), QStringLiteral("1"));
         QTest::mouseClick(form_->putblack, Qt::LeftButton);
+        QCOMPARE(pressedBrush(), QList<int>{2});
+        QCOMPARE(state().setupBrush, 2);
         PressSquare(44);
         QCOMPARE(form_->lblpdisc->text(), QStringLiteral("3"));
         QVERIFY(Shown(SquareCorner(44) + QPoint(24, 24)).lightness() < 80);
         QTest::mouseClick(form_->putwhite, Qt::LeftButton);
+        QTest::mouseClick(form_->putwhite, Qt::LeftButton);  // pressing it again keeps it
+        QCOMPARE(pressedBrush(), QList<int>{1});
+        QCOMPARE(state().setupBrush, 1);
         PressSquare(11);
         QVERIFY(Shown(SquareCorner(11) + QPoint(24, 24)).lightness() > 180);
         QCOMPARE(state().moveNumber, 1);  // one disc removed, two put down
@@ -547,6 +595,10 @@ private slots:
         QVERIFY(!form_->putblack->isVisible());
         QCOMPARE(state().setupMode, 0);
         QVERIFY(state().moveNumber >= 2);  // recorded, and the computer moved
+        // The brush stays from one setup to the next, and so does its button.
+        form_->Setupboard->trigger();
+        QCOMPARE(pressedBrush(), QList<int>{1});
+        QCOMPARE(state().setupBrush, 1);
     }
 
     void aboutBoxIsModalAndOpensTheMailLink() {
@@ -563,6 +615,12 @@ private slots:
             QVERIFY(box->isModal());
             QCOMPARE(box->windowTitle(), QStringLiteral("Orvan 5.2"));
             QCOMPARE(box->size(), QSize(264, 207));
+            // Centred over the main window, which is not centred on the screen.
+            const QPoint formCentre = form_->frameGeometry().center();
+            QVERIFY((formCentre - form_->screen()->availableGeometry().center()).manhattanLength() >
+                    50);
+            // (Within the few pixels of a frame that is known only once shown.)
+            QVERIFY((box->frameGeometry().center() - formCentre).manhattanLength() <= 8);
             QCOMPARE(box->Version->text(), QStringLiteral("version 5.2         01.2002"));
             QCOMPARE(box->Comments->text(), TAboutBox::ContactAddress() + "      ");
             QCOMPARE(box->palette().color(QPalette::Window), QColor(0, 128, 128));
@@ -586,6 +644,14 @@ private slots:
         QCOMPARE(mail.urls[0], QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress()));
         // Back in the main window, its activation shows the hint marker.
         QTRY_COMPARE(Shown(hintCorner), QColor(120, 120, 120));
+    }
+
+    void quitIsTheLastGameItemAndClosesTheWindow() {
+        Open();
+        QCOMPARE(form_->Game->actions().constLast(), form_->Quit1);
+        QVERIFY(form_->isVisible());
+        QTest::keySequence(form_.get(), QKeySequence("Ctrl+Q"));
+        QVERIFY(!form_->isVisible());
     }
 
     void aPressIntoTheInactiveWindowFollowsItsActivation() {
