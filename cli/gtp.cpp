@@ -18,22 +18,10 @@ namespace orvan {
 
 namespace {
 
-constexpr std::string_view kCommands[] = {
-    "protocol_version", "name",        "version",   "known_command", "list_commands", "quit",
-    "boardsize",        "clear_board", "komi",      "set_game",      "list_games",    "play",
-    "genmove",          "undo",        "showboard", "final_score",   "time_settings", "time_left",
-    "orvan-level",
-};
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// Command names are case-sensitive, as the protocol has them.
-bool IsKnown(std::string_view command) {
-    return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
 }
 
 template <typename T>
@@ -156,65 +144,133 @@ std::string GtpSession::Execute(std::string_view line) {
     return (reply.ok ? "=" : "?") + id + " " + reply.text + "\n\n";
 }
 
-GtpSession::Reply GtpSession::Dispatch(std::string_view command,
-                                       const std::vector<std::string_view>& args) {
-    const Reply syntax{false, "syntax error"};
-    if (command == "protocol_version") return {true, "2"};
-    if (command == "name") return {true, "Orvan"};
-    if (command == "version") return {true, ORVAN_VERSION};
-    if (command == "known_command") {
-        if (args.size() != 1) return syntax;
-        return {true, IsKnown(args[0]) ? "true" : "false"};
+// Every command the session knows, in the order list_commands gives them.
+// The lambdas stand in the class's scope and may use its private members.
+const GtpSession::Command GtpSession::kCommands[] = {
+    {"protocol_version",
+     [](GtpSession&, const Args&) {
+         return Reply{true, "2"};
+     },
+     "the protocol's version, 2"},
+    {"name",
+     [](GtpSession&, const Args&) {
+         return Reply{true, "Orvan"};
+     },
+     "the engine's name"},
+    {"version",
+     [](GtpSession&, const Args&) {
+         return Reply{true, ORVAN_VERSION};
+     },
+     "the engine's version"},
+    {"known_command",
+     [](GtpSession&, const Args& args) {
+         if (args.size() != 1) return Reply{false, "syntax error"};
+         return Reply{true, Find(args[0]) != nullptr ? "true" : "false"};
+     },
+     "NAME: whether the command is known"},
+    {"list_commands",
+     [](GtpSession&, const Args&) {
+         return Reply{true, CommandNames()};
+     },
+     "the known commands, one per line"},
+    {"quit",
+     [](GtpSession& session, const Args&) {
+         session.quit_ = true;
+         return Reply{true, ""};
+     },
+     "ends the session"},
+    {"boardsize",
+     [](GtpSession& session, const Args& args) {
+         int size = 0;
+         if (args.size() != 1 || !ParseNumber(args[0], &size)) return Reply{false, "syntax error"};
+         if (size != 8) return Reply{false, "unacceptable size"};
+         // Controllers start a game with boardsize alone, as with clear_board.
+         session.ClearBoard();
+         return Reply{true, ""};
+     },
+     "8: a new game; any other size is refused"},
+    {"clear_board",
+     [](GtpSession& session, const Args&) {
+         session.ClearBoard();
+         return Reply{true, ""};
+     },
+     "a new game from the start position, black to move"},
+    {"komi",
+     [](GtpSession&, const Args& args) {
+         return args.size() == 1 && IsFiniteNumber(args[0]) ? Reply{true, ""}
+                                                            : Reply{false, "syntax error"};
+     },
+     "NUMBER: accepted and ignored"},
+    {"set_game",
+     [](GtpSession&, const Args& args) {
+         if (args.size() != 1) return Reply{false, "syntax error"};
+         return Lower(args[0]) == "othello" ? Reply{true, ""} : Reply{false, "unsupported game"};
+     },
+     "Othello"},
+    {"list_games",
+     [](GtpSession&, const Args&) {
+         return Reply{true, "Othello"};
+     },
+     "the one game, Othello"},
+    {"play", [](GtpSession& session, const Args& args) { return session.Play(args); },
+     "COLOUR VERTEX|pass: a move of the other side"},
+    {"genmove", [](GtpSession& session, const Args& args) { return session.GenMove(args); },
+     "COLOUR: the computer moves for COLOUR"},
+    {"undo", [](GtpSession& session, const Args&) { return session.Undo(); },
+     "takes back the last move or pass"},
+    {"showboard", [](GtpSession& session, const Args&) { return session.ShowBoard(); },
+     "the board, the counts and whose turn it is"},
+    {"final_score", [](GtpSession& session, const Args&) { return session.FinalScore(); },
+     "the score as B+N, W+N or 0"},
+    {"time_settings",
+     [](GtpSession&, const Args& args) {
+         const bool ok =
+             args.size() == 3 && std::all_of(args.begin(), args.end(), IsNonNegativeInteger);
+         return ok ? Reply{true, ""} : Reply{false, "syntax error"};
+     },
+     "MAIN BYO STONES: accepted and ignored"},
+    {"time_left",
+     [](GtpSession&, const Args& args) {
+         GtpColour colour;
+         const bool ok = args.size() == 3 && ParseColour(args[0], &colour) &&
+                         IsNonNegativeInteger(args[1]) && IsNonNegativeInteger(args[2]);
+         return ok ? Reply{true, ""} : Reply{false, "syntax error"};
+     },
+     "COLOUR SECONDS STONES: accepted and ignored"},
+    {"orvan-level",
+     [](GtpSession& session, const Args& args) { return session.LevelCommand(args); },
+     "[LEVEL]: the level, or sets it by its number or name"},
+};
+
+// Command names are case-sensitive, as the protocol has them.
+const GtpSession::Command* GtpSession::Find(std::string_view name) {
+    for (const Command& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+std::string GtpSession::CommandNames() {
+    std::string list;
+    for (const Command& command : kCommands) {
+        if (!list.empty()) list += '\n';
+        list += command.name;
     }
-    if (command == "list_commands") {
-        std::string list;
-        for (std::string_view name : kCommands) {
-            if (!list.empty()) list += '\n';
-            list += name;
-        }
-        return {true, list};
-    }
-    if (command == "quit") {
-        quit_ = true;
-        return {true, ""};
-    }
-    if (command == "boardsize") {
-        int size = 0;
-        if (args.size() != 1 || !ParseNumber(args[0], &size)) return syntax;
-        if (size != 8) return {false, "unacceptable size"};
-        // Controllers start a game with boardsize alone, as with clear_board.
-        ClearBoard();
-        return {true, ""};
-    }
-    if (command == "clear_board") {
-        ClearBoard();
-        return {true, ""};
-    }
-    if (command == "komi")
-        return args.size() == 1 && IsFiniteNumber(args[0]) ? Reply{true, ""} : syntax;
-    if (command == "set_game") {
-        if (args.size() != 1) return syntax;
-        return Lower(args[0]) == "othello" ? Reply{true, ""} : Reply{false, "unsupported game"};
-    }
-    if (command == "list_games") return {true, "Othello"};
-    if (command == "play") return Play(args);
-    if (command == "genmove") return GenMove(args);
-    if (command == "undo") return Undo();
-    if (command == "showboard") return ShowBoard();
-    if (command == "final_score") return FinalScore();
-    if (command == "time_settings") {
-        const bool ok =
-            args.size() == 3 && std::all_of(args.begin(), args.end(), IsNonNegativeInteger);
-        return ok ? Reply{true, ""} : syntax;
-    }
-    if (command == "time_left") {
-        GtpColour colour;
-        const bool ok = args.size() == 3 && ParseColour(args[0], &colour) &&
-                        IsNonNegativeInteger(args[1]) && IsNonNegativeInteger(args[2]);
-        return ok ? Reply{true, ""} : syntax;
-    }
-    if (command == "orvan-level") return LevelCommand(args);
-    return {false, "unknown command"};
+    return list;
+}
+
+std::string GtpSession::CommandList() {
+    std::string text;
+    for (const Command& command : kCommands)
+        text += "      " + std::string(command.name) +
+                std::string(18 - std::min<size_t>(command.name.size(), 17), ' ') +
+                std::string(command.help) + "\n";
+    return text;
+}
+
+GtpSession::Reply GtpSession::Dispatch(std::string_view name, const Args& args) {
+    const Command* command = Find(name);
+    if (command == nullptr) return {false, "unknown command"};
+    return command->handler(*this, args);
 }
 
 // ---- Sides and turns --------------------------------------------------------

@@ -40,18 +40,32 @@ public:
 
     const GameState& state() const { return game_->state(); }
 
+    // Each command with its one-line help, for `orvan-engine help gtp`.
+    static std::string CommandList();
+
 private:
     struct Reply {
         bool ok;
         std::string text;
     };
+    using Args = std::vector<std::string_view>;
+    // One row per command: list_commands, known_command and the dispatch all
+    // read this one table.
+    struct Command {
+        std::string_view name;
+        Reply (*handler)(GtpSession& session, const Args& args);
+        std::string_view help;
+    };
+    static const Command kCommands[];
+    static const Command* Find(std::string_view name);
+    static std::string CommandNames();
     // Everything undo needs to go back one move or pass exactly.
     struct UndoStep {
         GameState state;
         GtpColour toMove;
     };
 
-    Reply Dispatch(std::string_view command, const std::vector<std::string_view>& args);
+    Reply Dispatch(std::string_view name, const Args& args);
     Reply Play(const std::vector<std::string_view>& args);
     Reply GenMove(const std::vector<std::string_view>& args);
     Reply Undo();

@@ -101,7 +101,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"
      "    output, so that GTP front ends and referees can use the computer as an\n"
      "    engine. L is the level, {levels} or its menu name (default 4; --level=L\n"
-     "    also); the command orvan-level changes it during a game.\n"},
+     "    also); the command orvan-level changes it during a game. The commands:\n"
+     "{gtp-commands}"},
     {"record",
      "record [--game N] [--write ggf|transcript]\n"
      "    Reads a game record from standard input, as Paste game does (a transcript,\n"
@@ -119,12 +120,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "    Prints this help, or the help of one command.\n"},
 };
 
-// A command's help with the level numbers filled in from the level table.
+// A command's help with the level numbers and the GTP commands filled in from
+// their tables.
 std::string HelpText(const CommandHelp& command) {
     std::string text = command.text;
-    constexpr std::string_view kLevelsField = "{levels}";
-    if (const size_t at = text.find(kLevelsField); at != std::string::npos)
-        text.replace(at, kLevelsField.size(), LevelRange());
+    const auto fill = [&text](std::string_view field, const std::string& value) {
+        if (const size_t at = text.find(field); at != std::string::npos)
+            text.replace(at, field.size(), value);
+    };
+    fill("{levels}", LevelRange());
+    fill("{gtp-commands}", GtpSession::CommandList());
     return text;
 }
 
