@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "cli/text.h"
 #include "commands/levels.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
@@ -15,30 +16,20 @@ namespace orvan {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> tokens;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && IsSpace(line[i])) ++i;
+        while (i < line.size() && IsBlank(line[i])) ++i;
         const size_t start = i;
-        while (i < line.size() && !IsSpace(line[i])) ++i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
         if (i > start) tokens.push_back(line.substr(start, i - start));
     }
     return tokens;
 }
 
 bool ParseInt(std::string_view text, int32_t* value) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (*first == '+') ++first;  // from_chars takes '-' only
-    if (first == last) return false;
-    auto [end, ec] = std::from_chars(first, last, *value);
-    return ec == std::errc() && end == last;
+    return ParseNumber(text, value, {.plusSign = true});
 }
 
 }  // namespace

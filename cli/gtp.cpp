@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cli/text.h"
 #include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
@@ -17,19 +18,6 @@
 namespace orvan {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-template <typename T>
-bool ParseNumber(std::string_view text, T* value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
 
 // A finite decimal number, whatever the locale: "inf", "nan" and numbers too
 // large for a double are not.
@@ -47,7 +35,7 @@ bool IsNonNegativeInteger(std::string_view text) {
 }
 
 bool ParseColour(std::string_view text, GtpColour* colour) {
-    const std::string word = Lower(text);
+    const std::string word = LowerCase(text);
     if (word == "b" || word == "black")
         *colour = GtpColour::Black;
     else if (word == "w" || word == "white")
@@ -68,7 +56,7 @@ std::string_view ColourName(GtpColour colour) {
 // Column letter first, row 1 on top: "d4" is column 4, row 4, cell 44.
 int ParseVertex(std::string_view text) {
     if (text.size() != 2) return 0;
-    const int column = std::tolower(static_cast<unsigned char>(text[0])) - 'a' + 1;
+    const int column = LowerCase(text[0]) - 'a' + 1;
     const int row = text[1] - '0';
     if (column < 1 || column > 8 || row < 1 || row > 8) return 0;
     return CellOf(column, row);
@@ -81,7 +69,7 @@ std::string VertexText(int square) {
 // Blanks, case and underscores do not matter in a level's name.
 std::string LevelKey(std::string_view text) {
     std::string key;
-    for (char c : Lower(text))
+    for (char c : LowerCase(text))
         if (c != ' ' && c != '_' && c != '\t') key += c;
     return key;
 }
@@ -204,7 +192,8 @@ const GtpSession::Command GtpSession::kCommands[] = {
     {"set_game",
      [](GtpSession&, const Args& args) {
          if (args.size() != 1) return Reply{false, "syntax error"};
-         return Lower(args[0]) == "othello" ? Reply{true, ""} : Reply{false, "unsupported game"};
+         return LowerCase(args[0]) == "othello" ? Reply{true, ""}
+                                                : Reply{false, "unsupported game"};
      },
      "Othello"},
     {"list_games",
@@ -329,7 +318,7 @@ void GtpSession::ClearBoard() {
 GtpSession::Reply GtpSession::Play(const std::vector<std::string_view>& args) {
     GtpColour colour;
     if (args.size() != 2 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
-    const bool pass = Lower(args[1]) == "pass";
+    const bool pass = LowerCase(args[1]) == "pass";
     const int square = pass ? 0 : ParseVertex(args[1]);
     if (!pass && square == 0) return {false, "invalid vertex"};
 

@@ -36,6 +36,7 @@
 #include "cli/headless_game.h"
 #include "cli/record_reader.h"
 #include "cli/script_runner.h"
+#include "cli/text.h"
 #include "commands/game_record.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
@@ -155,13 +156,6 @@ int Help(int argc, char** argv) {
         }
     }
     return Usage();
-}
-
-template <typename T>
-bool ParseNumber(std::string_view text, T* value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-    return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 int RunPerft(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/text.h"
 #include "commands/levels.h"
 
 namespace orvan {
@@ -38,20 +39,9 @@ const OpInfo& InfoOf(ScriptOp op) {
     return kOps[0];
 }
 
-// An optional minus sign and decimal digits. Values beyond int are saturated:
-// such a pixel lies far off the board either way.
+// Pixels beyond int are saturated: such a pixel lies far off the board either way.
 bool ParseInteger(std::string_view text, int* value) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty()) return false;
-    long long magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        magnitude = std::min(magnitude * 10 + (c - '0'), 1LL << 40);
-    }
-    const long long signedValue = negative ? -magnitude : magnitude;
-    *value = static_cast<int>(std::clamp<long long>(signedValue, INT_MIN, INT_MAX));
-    return true;
+    return ParseNumber(text, value, {.saturate = true});
 }
 
 std::vector<std::string> Words(std::string_view line) {

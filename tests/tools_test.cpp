@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "cli/analyze_line.h"
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
+#include "cli/text.h"
 #include "commands/levels.h"
 #include "commands/screen.h"
 #include "engine/computer_turn.h"
@@ -60,6 +62,35 @@ TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
     }
     EXPECT_EQ(AnalyzeLineOutput(*g, std::string(cases[0].position) + " level=7").substr(0, 3),
               "47 ");
+}
+
+TEST(Text, OneNumberParserForEveryTool) {
+    const struct {
+        const char* text;
+        NumberForm form;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"42", {}, true, 42},
+        {"-7", {}, true, -7},
+        {"+7", {}, false, 0},
+        {"+7", {.plusSign = true}, true, 7},
+        {"+-7", {.plusSign = true}, false, 0},
+        {"", {}, false, 0},
+        {"-", {}, false, 0},
+        {"4 ", {}, false, 0},
+        {"0x10", {}, false, 0},
+        {"99999999999", {}, false, 0},
+        {"99999999999", {.saturate = true}, true, INT_MAX},
+        {"-99999999999", {.saturate = true}, true, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        int value = 0;
+        EXPECT_EQ(ParseNumber(c.text, &value, c.form), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
 }
 
 TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
