@@ -10,6 +10,7 @@
 #include "commands/game_record.h"
 #include "commands/screen.h"
 #include "commands/settings.h"
+#include "commands/view_options.h"
 #include "engine/computer_turn.h"
 #include "game/game_state.h"
 
@@ -54,6 +55,18 @@ public:
     void Orvan1Click();
     void ChooseLevel(int32_t levelNumber);
 
+    // View menu (view_commands.cpp). The options are remembered in the
+    // settings file; the zoom only scales what the window shows.
+    const ViewOptions& view() const { return view_; }
+    void ShowLastMove1Click();
+    void AnimateMoves1Click();
+    void HighContrast1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ActualSize1Click();
+    // Any zoom step (the window fitting its client area, the script runner).
+    void SetZoom(int32_t percent);
+
     // Board setup.
     void SetupboardClick();
     void putwhiteClick();
@@ -97,12 +110,16 @@ private:
     void DrawCell(int column, int row);
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns);
     void SetUpRecordStart(const GameRecord& record);
+    void LoadViewOptions();
+    void ToggleViewOption(ViewOption option, Control item);
+    void WriteViewSetting(std::string_view key, int32_t value);
 
     GameState g_{};
     Screen& screen_;
     SettingsStore& settings_;
     TurnOutcome lastTurn_ = TurnOutcome::None;
     bool invertTicked_ = false;  // the tick of "Invert discs"
+    ViewOptions view_;
     // While a record is opened: the computer's recorded square for its next
     // turn, played in place of the search.
     std::optional<int32_t> recordedReply_;

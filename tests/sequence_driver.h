@@ -81,6 +81,7 @@ public:
         progress = position;
     }
     void ShowError(std::string_view message) override { view.ShowError(message); }
+    void ApplyView(const ViewOptions& options) override { view.ApplyView(options); }
 
     RecordingScreen view;
     int progress = 0;

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     CreateMenu();
     CreateRecordMenu();
+    CreateViewMenu();
     SetToolTips();
     ApplyStartStates();
 

@@ -51,6 +51,7 @@ public:
     void SetChecked(orvan::Control control, bool checked) override;
     void SetProgress(int position) override;
     void ShowError(std::string_view message) override;
+    void ApplyView(const orvan::ViewOptions& view) override;
 
     // Components, named as in the window's design.
     QLabel* Image1;
@@ -93,6 +94,16 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
+    // The View menu (view_menu.cpp), between Level and About.
+    QMenu* View1;
+    QAction* ShowLastMove1;
+    QAction* AnimateMoves1;
+    QAction* HighContrast1;
+    QAction* ZoomIn1;
+    QAction* ZoomOut1;
+    QAction* ActualSize1;
+    const orvan::ViewOptions& viewShown() const { return view_; }
+
     // Game records (game_records.cpp): the Game menu's last four items.
     QAction* N3;
     QAction* OpenGame1;
@@ -127,6 +138,7 @@ private:
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
     void CreateRecordMenu();
+    void CreateViewMenu();
     void OpenRecordText(const std::string& text);
     void ShowRecordError(const QString& message);
     void about();
@@ -148,4 +160,5 @@ private:
     bool activationHandled_ = false;
     qreal imagesDpr_ = 0;
     std::array<QImage, 5> pieces_;
+    orvan::ViewOptions view_;  // as the window applies it
 };

@@ -220,7 +220,7 @@ private slots:
         Open();
         QStringList bar;
         for (QAction* a : form_->menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, (QStringList{"Game", "Level", "About"}));
+        QCOMPARE(bar, (QStringList{"Game", "Level", "View", "About"}));
         QVERIFY(form_->About1->menu() == nullptr);
 
         const QString divider(14, QLatin1Char('_'));

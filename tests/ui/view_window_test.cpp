@@ -1,0 +1,93 @@
+// The window's View menu, Undo move, keyboard play and accessibility on the
+// offscreen platform. Every test starts a fresh window with its settings in a
+// temporary configuration directory.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "commands/board_geometry.h"
+#include "ui/board_canvas.h"
+#include "ui/orvan.h"
+#include "ui/unit1.h"
+
+class ViewWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<TForm1> form_;
+
+    QString settingsFile() const { return config_->path() + QStringLiteral("/orvan/Dudude.ini"); }
+    void WriteSettings(const QByteArray& text) {
+        QDir().mkpath(config_->path() + QStringLiteral("/orvan"));
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray ReadSettings() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void Open() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    orvan::GameState& state() { return form_->game().state(); }
+    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
+
+private slots:
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    }
+    void cleanup() {
+        form_.reset();
+        config_.reset();
+    }
+
+    void viewMenuHoldsTheOptionsAndTheZoomAndRemembersThem() {
+        Open();
+        const QList<QPair<QString, QKeySequence>> items = {
+            {"Show last move", QKeySequence()},      {"Animate moves", QKeySequence()},
+            {"High contrast", QKeySequence()},       {"", QKeySequence()},
+            {"Zoom in", QKeySequence("Ctrl++")},     {"Zoom out", QKeySequence("Ctrl+-")},
+            {"Actual size", QKeySequence("Ctrl+0")},
+        };
+        const QList<QAction*> actions = form_->View1->actions();
+        QCOMPARE(actions.size(), items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(actions[i]->text(), items[i].first);
+            QCOMPARE(actions[i]->shortcut(), items[i].second);
+        }
+        for (QAction* option : {form_->ShowLastMove1, form_->AnimateMoves1, form_->HighContrast1})
+            QVERIFY(option->isCheckable() && !option->isChecked());
+        form_->ShowLastMove1->trigger();
+        QVERIFY(form_->ShowLastMove1->isChecked());
+        QVERIFY(ReadSettings().contains("[View]\nShowLastMove=1\n"));
+        form_->ShowLastMove1->trigger();
+        QVERIFY(!form_->ShowLastMove1->isChecked());
+        QVERIFY(ReadSettings().contains("ShowLastMove=0\n"));
+    }
+
+    void optionsStartAsTheSettingsFileSays() {
+        WriteSettings("[Level]\nNumber=5\n[View]\nHighContrast=1\nAnimateMoves=1\n");
+        Open();
+        QVERIFY(form_->HighContrast1->isChecked());
+        QVERIFY(form_->AnimateMoves1->isChecked());
+        QVERIFY(!form_->ShowLastMove1->isChecked());
+        QVERIFY(form_->Master1->isChecked());
+    }
+};
+
+QTEST_MAIN(ViewWindowTest)
+#include "view_window_test.moc"
