@@ -30,7 +30,7 @@ constexpr OpInfo kOps[] = {
     {ScriptOp::Setup, "setup", 0},         {ScriptOp::PutWhite, "putwhite", 0},
     {ScriptOp::PutBlack, "putblack", 0},   {ScriptOp::PutNothing, "putnothing", 0},
     {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
-    {ScriptOp::Zoom, "zoom", 1},
+    {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
 };
 
 // The words of `option NAME on|off`.
@@ -208,6 +208,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
             break;
         }
         case ScriptOp::Zoom: game.SetZoom(command.x); break;
+        case ScriptOp::Undo: game.undomove(); break;
     }
     return true;
 }

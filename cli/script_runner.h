@@ -5,7 +5,7 @@
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
 // "white", "black", "option lastmove|animate|contrast on|off", "zoom N"
-// (a zoom step in percent). A command whose control is hidden or disabled does nothing,
+// (a zoom step in percent), "undo". A command whose control is hidden or disabled does nothing,
 // as in the window. The random command sequences may write "force CMD" to
 // deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
@@ -47,6 +47,7 @@ enum class ScriptOp {
     // once an option is on.
     Option,  // x: the ViewOption, y: 1 on, 0 off
     Zoom,    // x: the percent
+    Undo,
 };
 
 struct ScriptCommand {

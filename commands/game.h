@@ -41,6 +41,7 @@ public:
     void passmove();
     void takeback();
     void forward();
+    void undomove();  // Undo move (undo_move.cpp)
     void startpositionClick();
     void endpositionClick();
     void showmoves();

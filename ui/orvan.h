@@ -94,6 +94,8 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
+    // Undo move, in the Game menu after Take back (view_menu.cpp).
+    QAction* Undo1;
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
     QAction* ShowLastMove1;

@@ -1,4 +1,4 @@
-// The View menu: Show last move, Animate moves, High contrast and the zoom.
+// Undo move, and the View menu: Show last move, Animate moves, High contrast and the zoom.
 // The game keeps and stores the options; the window only applies them.
 #include <QAction>
 #include <QMenu>
@@ -7,6 +7,12 @@
 #include "ui/orvan.h"
 
 void TForm1::CreateViewMenu() {
+    // Undo move belongs to the Game menu, after Take back.
+    Undo1 = AddCommand(Game, QStringLiteral("Undo move"), &orvan::Game::undomove,
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Game->removeAction(Undo1);
+    Game->insertAction(forw, Undo1);
+
     View1 = new QMenu(QStringLiteral("View"), this);
     menuBar()->insertMenu(About1, View1);
     ShowLastMove1 =

@@ -229,6 +229,7 @@ private slots:
             {"Switch colors", QKeySequence("Ctrl+S")},
             {divider, QKeySequence()},
             {"Take back", QKeySequence(Qt::Key_Delete)},
+            {"Undo move", QKeySequence("Ctrl+Z")},
             {"Forward", QKeySequence(Qt::Key_Insert)},
             {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},
