@@ -40,6 +40,24 @@ constexpr std::pair<ViewOption, std::string_view> kOptionWords[] = {
     {ViewOption::HighContrast, "contrast"},
 };
 
+constexpr std::pair<BoardKey, std::string_view> kKeyWords[] = {
+    {BoardKey::Left, "left"}, {BoardKey::Right, "right"}, {BoardKey::Up, "up"},
+    {BoardKey::Down, "down"}, {BoardKey::Enter, "enter"},
+};
+
+// `key NAME`, after its first word.
+ScriptLine ParseKey(const std::vector<std::string>& words, bool forced) {
+    if (words.size() == 2) {
+        for (const auto& [key, word] : kKeyWords) {
+            if (words[1] != word) continue;
+            ScriptCommand command{ScriptOp::Key, static_cast<int>(key)};
+            command.forced = forced;
+            return {command, ""};
+        }
+    }
+    return {std::nullopt, "key takes left, right, up, down or enter"};
+}
+
 // The View menu item that toggles each option.
 void (Game::*ToggleOf(ViewOption option))() {
     switch (option) {
@@ -120,6 +138,7 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
     }
     const std::string& word = words.front();
     if (word == "option") return ParseOption(words, forced);
+    if (word == "key") return ParseKey(words, forced);
     for (const OpInfo& info : kOps) {
         if (word != info.word) continue;
         const int given = static_cast<int>(words.size()) - 1;
@@ -153,6 +172,11 @@ std::string ScriptText(const ScriptCommand& command) {
         for (const auto& [option, word] : kOptionWords)
             if (static_cast<int>(option) == command.x)
                 text << "option " << word << (command.y != 0 ? " on" : " off");
+        return text.str();
+    }
+    if (command.op == ScriptOp::Key) {
+        for (const auto& [key, word] : kKeyWords)
+            if (static_cast<int>(key) == command.x) text << "key " << word;
         return text.str();
     }
     text << InfoOf(command.op).word;
@@ -209,6 +233,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         }
         case ScriptOp::Zoom: game.SetZoom(command.x); break;
         case ScriptOp::Undo: game.undomove(); break;
+        case ScriptOp::Key: game.keypress(static_cast<BoardKey>(command.x)); break;
     }
     return true;
 }
@@ -243,6 +268,7 @@ std::string ScreenLine(std::string_view label, const RecordingScreen& shown, siz
         text += std::string(" view=") + Flag(view.showLastMove) + Flag(view.animateMoves) +
                 Flag(view.highContrast) + " zoom=" + std::to_string(view.zoomPercent);
     }
+    if (!shown.focus().empty()) text += " focus=" + shown.focus();
     for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
         text += " | error \"" + shown.errors()[i] + "\"";
     return text;

@@ -5,9 +5,9 @@
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
 // "white", "black", "option lastmove|animate|contrast on|off", "zoom N"
-// (a zoom step in percent), "undo". A command whose control is hidden or disabled does nothing,
-// as in the window. The random command sequences may write "force CMD" to
-// deliver it all the same; `orvan-engine script` refuses that.
+// (a zoom step in percent), "undo", "key left|right|up|down|enter". A command whose control is
+// hidden or disabled does nothing, as in the window. The random command sequences may write "force
+// CMD" to deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,7 @@ enum class ScriptOp {
     Option,  // x: the ViewOption, y: 1 on, 0 off
     Zoom,    // x: the percent
     Undo,
+    Key,  // x: the BoardKey
 };
 
 struct ScriptCommand {

@@ -52,6 +52,8 @@ enum BoardImage : int {
     kImageBlack = 2,
     kImageDot = 3,
     kImageHint = 4,
+    // Drawn over the disc of the last move while "Show last move" is on.
+    kImageLastMove = 5,
 };
 
 // How each control looks when the window first appears, before start-up runs.
@@ -93,6 +95,8 @@ public:
     // The View menu's options changed (and at start-up): how the board is
     // drawn, animated and scaled. Screens that only record may ignore it.
     virtual void ApplyView(const ViewOptions&) {}
+    // Shows or hides the keyboard's focus frame on a square.
+    virtual void ShowFocus(int /*column*/, int /*row*/, bool /*shown*/) {}
 };
 
 // A screen that shows nothing: for headless play and analysis.

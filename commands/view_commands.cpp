@@ -1,6 +1,7 @@
-// The View menu: its three options and the zoom, each remembered in the
+// The View menu: its three options and the zoom, and the last-move mark, each remembered in the
 // settings file's "View" section as soon as it changes.
 #include "commands/game.h"
+#include "game/history.h"
 
 namespace orvan {
 
@@ -31,6 +32,25 @@ void Game::ToggleViewOption(ViewOption option, Control item) {
 
 void Game::ShowLastMove1Click() {
     ToggleViewOption(ViewOption::ShowLastMove, Control::ShowLastMove1);
+    // Only the mark's square changes; the dots and the hint marker stay.
+    if (!view_.showLastMove) {
+        if (const int32_t cell = LastMoveCell()) DrawCell(cell / 10, cell % 10);
+    }
+    DrawLastMoveMark();
+}
+
+int32_t Game::LastMoveCell() const {
+    if (g_.setupMode == 1) return 0;
+    // Between a move and its recording the square is still in `lastMove`.
+    int32_t cell = g_.lastMove;
+    if (cell == 0 && g_.moveNumber >= 1) cell = g_.slotMove[HistorySlot(g_.moveNumber)];
+    return IsPlayingCell(cell) && g_.board[cell] != kEmpty ? cell : 0;
+}
+
+void Game::DrawLastMoveMark() {
+    if (!view_.showLastMove) return;
+    if (const int32_t cell = LastMoveCell())
+        screen_.DrawSquare(cell / 10, cell % 10, kImageLastMove);
 }
 void Game::AnimateMoves1Click() {
     ToggleViewOption(ViewOption::AnimateMoves, Control::AnimateMoves1);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "commands/ini_file.h"
 #include "commands/view_options.h"
@@ -86,6 +87,68 @@ TEST_F(ViewCommands, OptionsStartFromTheSettingsTickTheirItemsAndAreStoredWhenCh
     EXPECT_EQ(settings.entry(kViewSection, kZoomKey), 200);
     game->SetZoom(130);  // no step: ignored
     EXPECT_EQ(game->view().zoomPercent, 200);
+}
+
+TEST_F(ViewCommands, LastMoveMarkFollowsMovesAndNavigationWithoutTouchingTheOverlays) {
+    Start();
+    game->ShowLastMove1Click();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());  // the start has no mark
+    ClickCell(34);
+    const int computerReply = g().slotMove[2];
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{computerReply});
+    EXPECT_EQ(game->LastMoveCell(), computerReply);
+    const std::vector<int> dots = screen.CellsShowing(kImageDot);
+    ASSERT_FALSE(dots.empty());
+    ClickCell(dots.front());
+    game->takeback();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{dots.front()});
+    game->hinton();  // no hint after Take back; forward shows the reply's mark
+    game->forward();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{g().slotMove[4]});
+    // Switching the option off and on redraws the one square only.
+    const std::vector<int> dotsNow = screen.CellsShowing(kImageDot);
+    game->ShowLastMove1Click();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    const int cell = g().slotMove[4];
+    EXPECT_NE(screen.image(cell), kImageEmpty);
+    game->ShowLastMove1Click();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{cell});
+    EXPECT_EQ(screen.CellsShowing(kImageDot), dotsNow);
+    // A paint keeps the mark: it belongs to the position, not to the overlays.
+    game->Bupdate();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{cell});
+    // Setup mode has no mark, nor has a new game.
+    game->SetupboardClick();
+    game->Bupdate();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    game->newgame();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+}
+
+TEST_F(ViewCommands, KeyboardMovesTheFocusFramePressesSquaresAndNamesThem) {
+    Start();
+    EXPECT_EQ(screen.focus(), "");
+    game->keypress(BoardKey::Down);  // the first key only shows the frame, on d3
+    EXPECT_EQ(screen.focus(), "d3");
+    EXPECT_EQ(game->SquareName(4, 3), "d3, empty, legal move");
+    EXPECT_EQ(game->SquareName(4, 4), "d4, white");
+    EXPECT_EQ(game->SquareName(5, 4), "e4, black");
+    EXPECT_EQ(game->SquareName(1, 1), "a1, empty");
+    for (const BoardKey key : {BoardKey::Left, BoardKey::Left, BoardKey::Left, BoardKey::Left,
+                               BoardKey::Up, BoardKey::Up, BoardKey::Up})
+        game->keypress(key);
+    EXPECT_EQ(screen.focus(), "a1");  // stops at the edge
+    for (const BoardKey key : {BoardKey::Right, BoardKey::Right, BoardKey::Right, BoardKey::Down,
+                               BoardKey::Down, BoardKey::Enter})
+        game->keypress(key);
+    EXPECT_EQ(g().moveNumber, 2);  // d3 played, the computer answered
+    EXPECT_EQ(g().board[43], kPlayer);
+    EXPECT_EQ(screen.focus(), "d3");
+    game->ShowLastMove1Click();
+    EXPECT_EQ(game->SquareName(g().slotMove[2] / 10, g().slotMove[2] % 10).substr(2),
+              ", white, last move");
+    game->mouseclick(0, 0);  // a mouse press hides the frame
+    EXPECT_EQ(screen.focus(), "");
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
 
     // Draws `image` (with its own device pixel ratio) at client (x, y) and shows it at once.
     void DrawImage(int x, int y, const QImage& image);
+    // Client pixels per layout pixel (the View menu's zoom).
+    qreal scale() const { return scale_; }
     // True while the paint handler runs.
     bool painting() const { return painting_; }
     // What the client area shows, at device resolution.
@@ -54,6 +56,7 @@ private:
     QRegion deferred_;   // paints whose handler has yet to run
     bool painting_ = false;
     bool firstShowing_ = false;
+    qreal scale_ = 1.0;
 };
 
 }  // namespace orvan::ui

@@ -12,6 +12,8 @@ namespace {
 constexpr QRgb kBoardGrey = qRgb(224, 224, 224);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kHintFrame = qRgb(120, 120, 120);
+constexpr QRgb kMarkRed = qRgb(210, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
@@ -103,6 +105,15 @@ QImage BoardImage(int index, qreal dpr) {
                     const bool across = y == 25 && x >= 17 && x <= 31;
                     const bool down = x == 24 && y >= 18 && y <= 32;
                     return across || down ? kBlack : kBoardGrey;
+                },
+                0, 0.0);
+        case 5:
+            // Drawn over the disc: a red dot in a white ring, clear on either colour.
+            return Render(
+                n, dpr,
+                [](int x, int y) {
+                    const int d = (x - 24) * (x - 24) + (y - 24) * (y - 24);
+                    return d <= 20 ? kMarkRed : d <= 36 ? kWhite : QRgb{0};
                 },
                 0, 0.0);
         default:

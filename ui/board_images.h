@@ -12,7 +12,8 @@ inline constexpr int kSquareSize = 49;  // client pixels of one board image
 inline constexpr int kGlyphSize = 40;   // client pixels of a setup-button glyph
 
 // Board image `index` (0 empty, 1 white disc, 2 black disc, 3 legal-move dot,
-// 4 hint marker), `dpr` device pixels per client pixel.
+// 4 hint marker, 5 last-move mark: transparent but for the mark, drawn over
+// the disc), `dpr` device pixels per client pixel.
 QImage BoardImage(int index, qreal dpr);
 
 // Glyph of a setup button: 0 empty grey square, 1 white disc, 2 black disc.

@@ -161,6 +161,6 @@ private:
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
     qreal imagesDpr_ = 0;
-    std::array<QImage, 5> pieces_;
+    std::array<QImage, 6> pieces_;
     orvan::ViewOptions view_;  // as the window applies it
 };

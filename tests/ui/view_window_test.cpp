@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -43,6 +44,29 @@ private:
     }
     orvan::GameState& state() { return form_->game().state(); }
     orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
+
+    // What the client area shows at a layout pixel (any zoom).
+    QColor Shown(QPoint layout) {
+        const qreal scale = canvas()->devicePixelRatioF() * canvas()->scale();
+        const QPoint device((layout.x() + 0.5) * scale, (layout.y() + 0.5) * scale);
+        return canvas()->Picture().pixelColor(device);
+    }
+    QPoint Centre(int cell) {
+        return {orvan::SquareLeft(cell / 10) + 24, orvan::SquareTop(cell % 10) + 24};
+    }
+    // A press as the platform delivers it, at a layout pixel.
+    void Press(QPoint layout) {
+        const QPointF scaled = QPointF(layout) * canvas()->scale();
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          canvas()->mapTo(form_.get(), scaled.toPoint()));
+    }
+    void PressCell(int cell) { Press(Centre(cell)); }
+    int FirstLegal() {
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (state().legalMap[c][r] == 1) return 10 * c + r;
+        return 0;
+    }
 
 private slots:
     void init() {
@@ -86,6 +110,24 @@ private slots:
         QVERIFY(form_->AnimateMoves1->isChecked());
         QVERIFY(!form_->ShowLastMove1->isChecked());
         QVERIFY(form_->Master1->isChecked());
+    }
+
+    void lastMoveMarkFollowsTheComputersMoveAndTakeBack() {
+        Open();
+        const QColor red(210, 0, 0);
+        form_->ShowLastMove1->trigger();
+        PressCell(43);
+        const int reply = state().slotMove[2];
+        QCOMPARE(Shown(Centre(reply)), red);
+        QVERIFY(Shown(Centre(43)) != red);
+        const int second = FirstLegal();
+        PressCell(second);
+        QCOMPARE(state().moveNumber, 4);
+        form_->Back->click();
+        QCOMPARE(Shown(Centre(second)), red);
+        QVERIFY(Shown(Centre(state().slotMove[4])) != red);
+        form_->ShowLastMove1->trigger();
+        QVERIFY(Shown(Centre(second)) != red);
     }
 };
 
