@@ -80,7 +80,7 @@ bool OnFrame(int x, int y, int size) { return x == 0 || y == 0 || x == size - 1 
 
 }  // namespace
 
-QImage BoardImage(int index, qreal dpr) {
+QImage BoardImage(int index, qreal dpr, bool /*highContrast*/) {
     constexpr int n = kSquareSize;
     constexpr double kDiscRadius = 19.0;  // 38 px across
     switch (index) {

@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       settings_(std::filesystem::path(SettingsFilePath().toStdString())),
       game_(*this, settings_) {
+    shownImage_.fill(-1);
     fonts::InstallFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(orvan::ui::WindowCaption());
@@ -355,17 +356,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 const QImage& TForm1::PieceImage(int index) {
-    const qreal dpr = canvas_->devicePixelRatioF();
-    if (!qFuzzyCompare(imagesDpr_, dpr)) {
+    // Made at the density of the zoomed picture, so they are copied pixel for pixel.
+    const qreal dpr = canvas_->devicePixelRatioF() * canvas_->scale();
+    if (!qFuzzyCompare(imagesDpr_, dpr) || imagesContrast_ != view_.highContrast) {
         for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
-            pieces_[i] = orvan::ui::BoardImage(i, dpr);
+            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_.highContrast);
         imagesDpr_ = dpr;
+        imagesContrast_ = view_.highContrast;
     }
     return pieces_[index];
 }
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
+    if (orvan::OnBoard(column, row)) {
+        const int cell = orvan::CellOf(column, row);
+        if (image == orvan::kImageLastMove) {
+            shownMark_[cell] = true;
+        } else {
+            shownImage_[cell] = image;
+            shownMark_[cell] = false;
+        }
+    }
     canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row), PieceImage(image));
 }
 

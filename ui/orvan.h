@@ -52,6 +52,7 @@ public:
     void SetProgress(int position) override;
     void ShowError(std::string_view message) override;
     void ApplyView(const orvan::ViewOptions& view) override;
+    void ShowFocus(int column, int row, bool shown) override;
 
     // Components, named as in the window's design.
     QLabel* Image1;
@@ -141,6 +142,14 @@ private:
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateViewMenu();
+    // The zoom (view_menu.cpp): every control of the client area scaled from
+    // its place and font at 100 %, the board drawn again at the new scale.
+    void ScaleLayout(qreal scale);
+    void FitZoomToWindow();
+    // Draws every square again as last drawn: after a new scale or style,
+    // without running a game handler, so dots, marks and the hint stay.
+    void RedrawShownSquares();
+    void ShowFocusFrame();
     void OpenRecordText(const std::string& text);
     void ShowRecordError(const QString& message);
     void about();
@@ -162,5 +171,17 @@ private:
     bool activationHandled_ = false;
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
+    bool imagesContrast_ = false;
     orvan::ViewOptions view_;  // as the window applies it
+    struct LayoutPlace {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+    };
+    std::vector<LayoutPlace> layoutAt100_;  // filled at the first change of scale
+    bool fittingWindow_ = false;            // the zoom follows a resize of the window
+    // The board image last drawn on each cell (-1: none), and the last-move mark.
+    std::array<int, 100> shownImage_{};
+    std::array<bool, 100> shownMark_{};
+    QRect focusSquare_;  // layout pixels; empty while the frame is hidden
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -128,6 +129,58 @@ private slots:
         QVERIFY(Shown(Centre(state().slotMove[4])) != red);
         form_->ShowLastMove1->trigger();
         QVERIFY(Shown(Centre(second)) != red);
+    }
+
+    void zoomScalesTheClientAreaAndMapsPressesBackToLayoutPixels() {
+        Open();
+        form_->ZoomIn1->trigger();
+        form_->ZoomIn1->trigger();
+        QCOMPARE(form_->game().view().zoomPercent, 150);
+        QVERIFY(ReadSettings().contains("Zoom=150"));
+        for (const int percent : {150, 200}) {
+            if (percent == 200) {
+                form_->ZoomIn1->trigger();
+                form_->ZoomIn1->trigger();
+            }
+            const qreal scale = percent / 100.0;
+            QCOMPARE(canvas()->scale(), scale);
+            QVERIFY(canvas()->width() >= qRound(629 * scale));
+            QCOMPARE(form_->btnpass->geometry(), QRect(qRound(128 * scale), qRound(184 * scale),
+                                                       qRound(57 * scale), qRound(33 * scale)));
+            QCOMPARE(form_->lblover->font().pixelSize(), qRound(11 * scale));
+            // The first and last layout pixel of squares across the board.
+            for (const int cell : {11, 18, 45, 81, 88}) {
+                const QPoint corner(orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10));
+                for (const QPoint layout : {corner, corner + QPoint(47, 47)}) {
+                    Press(layout);
+                    QCOMPARE(10 * state().clickColumn + state().clickRow, cell);
+                }
+            }
+            // The discs are where they are drawn: the start position's centre.
+            QVERIFY(Shown(Centre(44)).lightness() > 180);
+            QVERIFY(Shown(Centre(45)).lightness() < 80);
+        }
+        form_->ActualSize1->trigger();
+        QCOMPARE(canvas()->scale(), 1.0);
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(form_->btnpass->geometry(), QRect(128, 184, 57, 33));
+    }
+
+    void zoomIsRememberedAndTheLegalMoveDotsSurviveIt() {
+        WriteSettings("[View]\nZoom=200\n");
+        Open();
+        QCOMPARE(canvas()->scale(), 2.0);
+        QCOMPARE(canvas()->size(), QSize(1258, 818));
+        QCOMPARE(Shown(Centre(43)), QColor(Qt::black));  // the dot of d3
+        form_->ZoomOut1->trigger();
+        QCOMPARE(canvas()->scale(), 1.75);
+        QCOMPARE(Shown(Centre(43)), QColor(Qt::black));
+        // Once zoomed, the zoom follows the window: the largest step that fits.
+        form_->resize(900, 700);
+        QTRY_COMPARE(canvas()->scale(), 1.25);
+        QCOMPARE(form_->game().view().zoomPercent, 125);
+        form_->resize(1300, 900);
+        QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 };
 
