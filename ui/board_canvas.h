@@ -30,6 +30,8 @@ public:
     // A mouse press, any button, at layout pixel (x, y): the client pixel
     // divided by the scale, so that every rule speaking of pixels holds.
     std::function<void(int x, int y)> onPress;
+    // A square's name for screen readers.
+    std::function<QString(int column, int row)> squareName;
     // The canvas changed size (the window was resized).
     std::function<void()> onResize;
 
@@ -45,6 +47,7 @@ public:
     // The keyboard's focus frame around a layout rectangle (empty: none). It
     // is drawn over the picture, never into it.
     void SetFocusFrame(const QRect& layoutArea);
+    const QRect& focusFrame() const { return focusFrame_; }
     // `layoutArea` in client pixels.
     QRect ScaledRect(const QRect& layoutArea) const;
     // True while the paint handler runs.

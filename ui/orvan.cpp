@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,7 +86,11 @@ TForm1::TForm1(QWidget* parent)
 
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
-    canvas_->onPress = [this](int x, int y) { Run([this, x, y] { game_.mouseclick(x, y); }); };
+    canvas_->onPress = [this](int x, int y) {
+        Run([this, x, y] {
+            if (game_.PressBoard(x, y)) AnswerPersonsMove();
+        });
+    };
 
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
     // of the controls and the board; the frame stays resizable but never cuts
@@ -341,6 +346,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     // The window manager activates a window only after the press that brought
     // it forward has been delivered. The game expects the activation first:
     // otherwise the hint of the computer's reply to that press would appear
@@ -388,6 +396,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
     if (label->text() == text) return;
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text
+    AnnounceChange(control);
     // Counts and results show at once, like the board, unless the window is painting.
     if (!canvas_->painting() && label->isVisible()) label->repaint();
 }
@@ -395,6 +404,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
 void TForm1::SetVisible(Control control, bool visible) {
     if (QWidget* w = widgets_[Index(control)]) w->setVisible(visible);
     if (QAction* a = actions_[Index(control)]) a->setVisible(visible);
+    if (visible) AnnounceChange(control);
 }
 
 void TForm1::SetEnabled(Control control, bool enabled) {

@@ -18,6 +18,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -106,6 +107,9 @@ public:
     QAction* ZoomOut1;
     QAction* ActualSize1;
     const orvan::ViewOptions& viewShown() const { return view_; }
+    // Sees every announcement made to screen readers (a QAccessible::Event
+    // on `source`), whether or not one is listening.
+    std::function<void(QObject* source, int type)> onAnnounce;
 
     // Game records (game_records.cpp): the Game menu's last four items.
     QAction* N3;
@@ -150,6 +154,14 @@ private:
     // without running a game handler, so dots, marks and the hint stay.
     void RedrawShownSquares();
     void ShowFocusFrame();
+    // Keyboard play and screen readers (keyboard_play.cpp).
+    void SetUpKeyboardAndScreenReaders();
+    void NameLabelsForScreenReaders();
+    void AnnounceChange(orvan::Control control);
+    void Announce(QObject* source, int type);
+    bool HandleBoardKey(QObject* watched, QKeyEvent* event);
+    // The computer's answer to the person's move, once that move is shown.
+    void AnswerPersonsMove();
     void OpenRecordText(const std::string& text);
     void ShowRecordError(const QString& message);
     void about();

@@ -47,6 +47,7 @@ void TForm1::CreateViewMenu() {
         actions_[static_cast<int>(id)] = action;
     }
     canvas_->onResize = [this] { FitZoomToWindow(); };
+    SetUpKeyboardAndScreenReaders();
 }
 
 void TForm1::ApplyView(const orvan::ViewOptions& view) {

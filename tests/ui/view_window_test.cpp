@@ -1,6 +1,7 @@
 // The window's View menu, Undo move, keyboard play and accessibility on the
 // offscreen platform. Every test starts a fresh window with its settings in a
 // temporary configuration directory.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,16 @@ private:
                           canvas()->mapTo(form_.get(), scaled.toPoint()));
     }
     void PressCell(int cell) { Press(Centre(cell)); }
+    // Moves the focus frame to the cell with arrow keys, then presses Enter.
+    void KeyToCell(int cell) {
+        const auto key = [this](Qt::Key k) { QTest::keyClick(form_->windowHandle(), k); };
+        if (!form_->game().focus().shown) key(Qt::Key_Down);  // shows the frame
+        while (form_->game().focus().column < cell / 10) key(Qt::Key_Right);
+        while (form_->game().focus().column > cell / 10) key(Qt::Key_Left);
+        while (form_->game().focus().row < cell % 10) key(Qt::Key_Down);
+        while (form_->game().focus().row > cell % 10) key(Qt::Key_Up);
+        key(Qt::Key_Return);
+    }
     int FirstLegal() {
         for (int c = 1; c <= 8; ++c)
             for (int r = 1; r <= 8; ++r)
@@ -181,6 +192,65 @@ private slots:
         QCOMPARE(form_->game().view().zoomPercent, 125);
         form_->resize(1300, 900);
         QTRY_COMPARE(canvas()->scale(), 2.0);
+    }
+
+    void aWholeGameCanBePlayedFromTheKeyboard() {
+        WriteSettings("[Level]\nNumber=9\n");  // Fun2 answers quickly
+        Open();
+        QList<QPair<QObject*, int>> announced;
+        form_->onAnnounce = [&](QObject* source, int type) {
+            announced << qMakePair(source, type);
+        };
+        QVERIFY(canvas()->focusFrame().isNull());
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);  // shows the frame on d3
+        QCOMPARE(canvas()->focusFrame().topLeft(),
+                 QPoint(orvan::SquareLeft(4), orvan::SquareTop(3)));
+        int moves = 0;
+        while (form_->lblover->text().trimmed().isEmpty() && moves < 64) {
+            if (form_->btnpass->isVisible()) {
+                form_->btnpass->click();
+                continue;
+            }
+            const int cell = FirstLegal();
+            QVERIFY(cell != 0);
+            const int before = state().moveNumber;
+            KeyToCell(cell);
+            QVERIFY(state().moveNumber > before);
+            ++moves;
+        }
+        QVERIFY(!form_->lblover->text().trimmed().isEmpty());
+        QVERIFY(announced.contains(qMakePair<QObject*, int>(form_->lblover, QAccessible::Alert)));
+        // A mouse press hides the frame.
+        Press(QPoint(0, 0) + QPoint(300, 300));
+        QVERIFY(canvas()->focusFrame().isNull());
+    }
+
+    void controlsAndSquaresHaveAccessibleNames() {
+        Open();
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas());
+        QVERIFY(board != nullptr);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        QCOMPARE(board->childCount(), 64);
+        const auto square = [board](int column, int row) {
+            return board->child(8 * (row - 1) + column - 1)->text(QAccessible::Name);
+        };
+        QCOMPARE(square(4, 3), QStringLiteral("d3, empty, legal move"));
+        QCOMPARE(square(4, 4), QStringLiteral("d4, white"));
+        QCOMPARE(square(5, 4), QStringLiteral("e4, black"));
+        QCOMPARE(square(8, 8), QStringLiteral("h8, empty"));
+        QCOMPARE(board->indexOfChild(board->child(19)), 19);
+        for (QWidget* w : canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(w->metaObject()->className()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->Back)->text(QAccessible::Name),
+                 QStringLiteral("Take back"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->lblhdisc)->text(QAccessible::Name),
+                 QStringLiteral("Orvan's discs: 2"));
+        for (QMenu* menu : {form_->Game, form_->Level1, form_->View1})
+            for (QAction* item : menu->actions())
+                QVERIFY(item->isSeparator() || !item->text().trimmed().isEmpty());
     }
 };
 
