@@ -194,6 +194,21 @@ private slots:
         QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 
+    void highContrastDrawsStrongFramesAndLargerDotsAndKeepsTheOverlays() {
+        Open();
+        const QPoint corner(orvan::SquareLeft(4), orvan::SquareTop(3));  // d3, a dot
+        QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(224, 224, 224));
+        QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(224, 224, 224));
+        form_->HighContrast1->trigger();
+        QVERIFY(ReadSettings().contains("HighContrast=1"));
+        QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::black));
+        QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(Qt::black));  // the larger dot
+        QCOMPARE(Shown(corner + QPoint(10, 10)), QColor(Qt::white));
+        form_->HighContrast1->trigger();
+        QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(224, 224, 224));
+        QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
+    }
+
     void aWholeGameCanBePlayedFromTheKeyboard() {
         WriteSettings("[Level]\nNumber=9\n");  // Fun2 answers quickly
         Open();
