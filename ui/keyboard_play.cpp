@@ -93,9 +93,7 @@ bool TForm1::HandleBoardKey(QObject* watched, QKeyEvent* event) {
             break;
         default: return false;
     }
-    Run([this, key] {
-        if (game_.KeyPress(key)) AnswerPersonsMove();
-    });
+    Run([this, key] { PlayPersonsMove([this, key] { return game_.KeyPress(key); }); });
     if (QAccessible::isActive() && game_.focus().shown) {
         if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas_)) {
             if (QAccessibleInterface* square = board->focusChild()) {
@@ -106,5 +104,3 @@ bool TForm1::HandleBoardKey(QObject* watched, QKeyEvent* event) {
     }
     return true;
 }
-
-void TForm1::AnswerPersonsMove() { game_.ComputerMove(); }

@@ -87,9 +87,7 @@ TForm1::TForm1(QWidget* parent)
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
     canvas_->onPress = [this](int x, int y) {
-        Run([this, x, y] {
-            if (game_.PressBoard(x, y)) AnswerPersonsMove();
-        });
+        Run([this, x, y] { PlayPersonsMove([this, x, y] { return game_.PressBoard(x, y); }); });
     };
 
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
@@ -302,6 +300,8 @@ void TForm1::ApplyStartStates() {
 }
 
 void TForm1::Run(const std::function<void()>& handler) {
+    // Any input or command first finishes a move being animated.
+    if (running_ == 0) FinishAnimation();
     ++running_;
     try {
         handler();
@@ -314,6 +314,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     if (running_ > 0) return;
     ShowPendingErrors();
     canvas_->RunDeferredPaint();
+    StartAnimation();
 }
 
 void TForm1::ShowPendingErrors() {
@@ -377,6 +378,7 @@ const QImage& TForm1::PieceImage(int index) {
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
+    if (NoteFlip(column, row, image)) return;
     if (orvan::OnBoard(column, row)) {
         const int cell = orvan::CellOf(column, row);
         if (image == orvan::kImageLastMove) {

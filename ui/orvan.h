@@ -4,6 +4,7 @@
 // the game draws; it holds no game rule of its own.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRegion>
 #include <array>
@@ -23,6 +24,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class TAboutBox;
 
@@ -107,6 +109,8 @@ public:
     QAction* ZoomOut1;
     QAction* ActualSize1;
     const orvan::ViewOptions& viewShown() const { return view_; }
+    // A move is being animated, or the computer waits for it to end.
+    bool animating() const { return !flips_.empty() || replyPending_; }
     // Sees every announcement made to screen readers (a QAccessible::Event
     // on `source`), whether or not one is listening.
     std::function<void(QObject* source, int type)> onAnnounce;
@@ -160,8 +164,17 @@ private:
     void AnnounceChange(orvan::Control control);
     void Announce(QObject* source, int type);
     bool HandleBoardKey(QObject* watched, QKeyEvent* event);
-    // The computer's answer to the person's move, once that move is shown.
-    void AnswerPersonsMove();
+    // Animate moves (move_animation.cpp). `press` is the person's press or
+    // key; the computer answers once the person's move has been shown.
+    void PlayPersonsMove(const std::function<bool()>& press);
+    // While a move is drawn: a disc turning over is noted, not drawn (true).
+    bool NoteFlip(int column, int row, int image);
+    void StartAnimation();
+    void AnimationStep();
+    // Draws every turning disc as it ends and lets the computer answer at once.
+    void FinishAnimation();
+    void DrawFlipsFinished();
+    QImage FlipFrame(int from, int to, double progress);
     void OpenRecordText(const std::string& text);
     void ShowRecordError(const QString& message);
     void about();
@@ -196,4 +209,15 @@ private:
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};
     QRect focusSquare_;  // layout pixels; empty while the frame is hidden
+    struct Flip {
+        int column;
+        int row;
+        int from;  // the board image before the move
+        int to;
+    };
+    std::vector<Flip> flips_;
+    bool animateDraws_ = false;  // a move of either side is being drawn
+    bool replyPending_ = false;  // the computer answers once the flips are shown
+    QTimer* animationTimer_ = nullptr;
+    QElapsedTimer animationClock_;
 };

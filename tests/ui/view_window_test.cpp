@@ -209,6 +209,44 @@ private slots:
         QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
     }
 
+    void anAnimationEndsInTheSamePixelsAsNoAnimation() {
+        Open();
+        form_->AnimateMoves1->trigger();
+        PressCell(43);
+        // The person's move is final and shown turning; the computer waits.
+        QCOMPARE(state().moveNumber, 1);
+        QVERIFY(form_->animating());
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
+        QCOMPARE(state().moveNumber, 2);
+        const QImage animated = canvas()->Picture();
+        form_.reset();
+
+        Open();
+        form_->AnimateMoves1->trigger();  // off again
+        PressCell(43);
+        QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(canvas()->Picture(), animated);
+    }
+
+    void inputDuringAnAnimationFinishesItAndIsHandled() {
+        WriteSettings("[View]\nAnimateMoves=1\n");
+        Open();
+        PressCell(43);
+        QVERIFY(form_->animating());
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);  // shows the focus frame
+        QVERIFY(!form_->animating() || state().moveNumber == 2);
+        QCOMPARE(state().moveNumber, 2);  // the computer answered first
+        QVERIFY(form_->game().focus().shown);
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
+        // Take back while the computer's move turns over: finished, then taken back.
+        const int second = FirstLegal();
+        PressCell(second);
+        QVERIFY(form_->animating());
+        form_->Back->click();
+        QVERIFY(!form_->animating() || state().moveNumber == 3);
+        QCOMPARE(state().moveNumber, 3);
+    }
+
     void aWholeGameCanBePlayedFromTheKeyboard() {
         WriteSettings("[Level]\nNumber=9\n");  // Fun2 answers quickly
         Open();
