@@ -56,7 +56,7 @@ void TForm1::StartAnimation() {
         animationTimer_->setInterval(kFrameMilliseconds);
         connect(animationTimer_, &QTimer::timeout, this, &TForm1::AnimationStep);
     }
-    if (flips_.empty() || animationTimer_->isActive()) return;
+    if (!animating() || animationTimer_->isActive()) return;
     animationClock_.start();
     animationTimer_->start();
     AnimationStep();
