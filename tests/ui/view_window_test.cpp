@@ -216,6 +216,8 @@ private slots:
         // The person's move is final and shown turning; the computer waits.
         QCOMPARE(state().moveNumber, 1);
         QVERIFY(form_->animating());
+        QCOMPARE(state().board[44], orvan::kPlayer);   // d4 is black already ...
+        QVERIFY(Shown(Centre(44)).lightness() > 150);  // ... but still drawn white
         QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
         QCOMPARE(state().moveNumber, 2);
         const QImage animated = canvas()->Picture();
