@@ -334,6 +334,10 @@ void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && view_.highContrast) {
+        imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
+        RedrawShownSquares();
+    }
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         activationHandled_ = false;

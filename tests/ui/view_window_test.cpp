@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,9 +205,22 @@ private slots:
         QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::black));
         QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(Qt::black));  // the larger dot
         QCOMPARE(Shown(corner + QPoint(10, 10)), QColor(Qt::white));
+        form_->HighContrast1->trigger();  // off: the dot is the small one again
+        QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
+        QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(224, 224, 224));
+        form_->HighContrast1->trigger();
+        // A desktop palette of light text on a dark base is followed.
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Base, Qt::black);
+        QApplication::setPalette(dark);
+        QTRY_COMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::white));
+        QCOMPARE(Shown(corner + QPoint(10, 10)), QColor(Qt::black));
+        QApplication::setPalette(before);
+        QTRY_COMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::black));
         form_->HighContrast1->trigger();
         QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(224, 224, 224));
-        QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
     }
 
     void anAnimationEndsInTheSamePixelsAsNoAnimation() {
