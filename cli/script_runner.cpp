@@ -31,7 +31,58 @@ constexpr OpInfo kOps[] = {
     {ScriptOp::Setup, "setup", 0},         {ScriptOp::PutWhite, "putwhite", 0},
     {ScriptOp::PutBlack, "putblack", 0},   {ScriptOp::PutNothing, "putnothing", 0},
     {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
+    {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
 };
+
+// The words of `option NAME on|off`.
+constexpr std::pair<ViewOption, std::string_view> kOptionWords[] = {
+    {ViewOption::ShowLastMove, "lastmove"},
+    {ViewOption::AnimateMoves, "animate"},
+    {ViewOption::HighContrast, "contrast"},
+};
+
+constexpr std::pair<BoardKey, std::string_view> kKeyWords[] = {
+    {BoardKey::Left, "left"}, {BoardKey::Right, "right"}, {BoardKey::Up, "up"},
+    {BoardKey::Down, "down"}, {BoardKey::Enter, "enter"},
+};
+
+// `key NAME`, after its first word.
+ScriptLine ParseKey(const std::vector<std::string>& words, bool forced) {
+    if (words.size() == 2) {
+        for (const auto& [key, word] : kKeyWords) {
+            if (words[1] != word) continue;
+            ScriptCommand command{ScriptOp::Key, static_cast<int>(key)};
+            command.forced = forced;
+            return {command, ""};
+        }
+    }
+    return {std::nullopt, "key takes left, right, up, down or enter"};
+}
+
+// The View menu item that toggles each option.
+void (Game::*ToggleOf(ViewOption option))() {
+    switch (option) {
+        case ViewOption::ShowLastMove: return &Game::ShowLastMove1Click;
+        case ViewOption::AnimateMoves: return &Game::AnimateMoves1Click;
+        case ViewOption::HighContrast: return &Game::HighContrast1Click;
+    }
+    return &Game::ShowLastMove1Click;
+}
+
+// `option NAME on|off`, after its first word.
+ScriptLine ParseOption(const std::vector<std::string>& words, bool forced) {
+    constexpr std::string_view kUsage =
+        "option takes lastmove, animate or contrast, then on or off";
+    if (words.size() != 3 || (words[2] != "on" && words[2] != "off"))
+        return {std::nullopt, std::string(kUsage)};
+    for (const auto& [option, word] : kOptionWords) {
+        if (words[1] != word) continue;
+        ScriptCommand command{ScriptOp::Option, static_cast<int>(option), words[2] == "on"};
+        command.forced = forced;
+        return {command, ""};
+    }
+    return {std::nullopt, std::string(kUsage)};
+}
 
 const OpInfo& InfoOf(ScriptOp op) {
     for (const OpInfo& info : kOps)
@@ -70,6 +121,8 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
         if (words.empty()) return {std::nullopt, "force needs a command"};
     }
     const std::string& word = words.front();
+    if (word == "option") return ParseOption(words, forced);
+    if (word == "key") return ParseKey(words, forced);
     for (const OpInfo& info : kOps) {
         if (word != info.word) continue;
         const int given = static_cast<int>(words.size()) - 1;
@@ -88,6 +141,9 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
             return {std::nullopt, "not an integer: " + words[2]};
         if (info.op == ScriptOp::Level && FindLevel(command.x) == nullptr)
             return {std::nullopt, "no level " + words[1] + " (levels are " + LevelRange() + ")"};
+        if (info.op == ScriptOp::Zoom && !IsZoomStep(command.x))
+            return {std::nullopt, "no zoom " + words[1] +
+                                      " (zoom steps are 100, 125, 150, 175, 200, 250, 300, 400)"};
         return {command, ""};
     }
     return {std::nullopt, "unknown command: " + word};
@@ -96,6 +152,17 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
 std::string ScriptText(const ScriptCommand& command) {
     std::ostringstream text;
     if (command.forced) text << "force ";
+    if (command.op == ScriptOp::Option) {
+        for (const auto& [option, word] : kOptionWords)
+            if (static_cast<int>(option) == command.x)
+                text << "option " << word << (command.y != 0 ? " on" : " off");
+        return text.str();
+    }
+    if (command.op == ScriptOp::Key) {
+        for (const auto& [key, word] : kKeyWords)
+            if (static_cast<int>(key) == command.x) text << "key " << word;
+        return text.str();
+    }
     text << InfoOf(command.op).word;
     if (InfoOf(command.op).numbers >= 1) text << ' ' << command.x;
     if (InfoOf(command.op).numbers >= 2) text << ' ' << command.y;
@@ -142,6 +209,14 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         case ScriptOp::PutNothing: game.putnothingClick(); break;
         case ScriptOp::White: game.whiteClick(); break;
         case ScriptOp::Black: game.blackClick(); break;
+        case ScriptOp::Option: {
+            const auto option = static_cast<ViewOption>(command.x);
+            if (game.view()[option] != (command.y != 0)) (game.*ToggleOf(option))();
+            break;
+        }
+        case ScriptOp::Zoom: game.SetZoom(command.x); break;
+        case ScriptOp::Undo: game.undomove(); break;
+        case ScriptOp::Key: game.keypress(static_cast<BoardKey>(command.x)); break;
     }
     return true;
 }
@@ -171,6 +246,12 @@ std::string ScreenLine(std::string_view label, const RecordingScreen& shown, siz
             " moves=" + Flag(shown.checked(Control::Showmoves1)) +
             " setup=" + Flag(shown.checked(Control::Setupboard)) + " " + setupVisible +
             " level=" + level + " progress=" + std::to_string(shown.lastProgress());
+    // The View menu's state, once it differs from the start.
+    if (const ViewOptions& view = shown.view(); view != ViewOptions{}) {
+        text += std::string(" view=") + Flag(view.showLastMove) + Flag(view.animateMoves) +
+                Flag(view.highContrast) + " zoom=" + std::to_string(view.zoomPercent);
+    }
+    if (!shown.focus().empty()) text += " focus=" + shown.focus();
     for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
         text += " | error \"" + shown.errors()[i] + "\"";
     return text;

@@ -4,9 +4,10 @@
 // A script line is one command: "click X Y", "paint", "activate", "newgame",
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
-// "white", "black". A command whose control is hidden or disabled does nothing,
-// as in the window. The random command sequences may write "force CMD" to
-// deliver it all the same; `orvan-engine script` refuses that.
+// "white", "black", "option lastmove|animate|contrast on|off", "zoom N"
+// (a zoom step in percent), "undo", "key left|right|up|down|enter". A command whose control is
+// hidden or disabled does nothing, as in the window. The random command sequences may write "force
+// CMD" to deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
 
 #include <cstdint>
@@ -42,11 +43,17 @@ enum class ScriptOp {
     PutNothing,
     White,
     Black,
+    // The View menu and keyboard play; their lines add to the screen line only
+    // once an option is on.
+    Option,  // x: the ViewOption, y: 1 on, 0 off
+    Zoom,    // x: the percent
+    Undo,
+    Key,  // x: the BoardKey
 };
 
 struct ScriptCommand {
     ScriptOp op;
-    int x = 0;  // click: the client pixel; level: the level number
+    int x = 0;  // click: the client pixel; level: the level number; see ScriptOp
     int y = 0;
     bool forced = false;  // delivered even where the window would not
 };

@@ -26,6 +26,7 @@ void Game::SetCountCaptions() {
 void Game::DrawBoard() {
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) DrawCell(column, row);
+    DrawLastMoveMark();
     SetCountCaptions();
 }
 

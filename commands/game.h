@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "commands/board_focus.h"
 #include "commands/game_record.h"
 #include "commands/screen.h"
 #include "commands/settings.h"
+#include "commands/view_options.h"
 #include "engine/computer_turn.h"
 #include "game/game_state.h"
 
@@ -33,6 +35,21 @@ public:
     void Bupdate();                 // paint
     void hinton();                  // activation, "Hint" and "?"
     void mouseclick(int x, int y);  // any mouse button
+    // The press alone, without the computer's answer: true when the computer
+    // is to answer now. mouseclick is PressBoard, then ComputerMove; the
+    // window splits them to show the person's move first.
+    bool PressBoard(int x, int y);
+
+    // Keyboard play (keyboard_play.cpp). KeyPress is to keypress what
+    // PressBoard is to mouseclick.
+    void keypress(BoardKey key);
+    bool KeyPress(BoardKey key);
+    const BoardFocus& focus() const { return focus_; }
+    // A square's name for screen readers: "d3, empty, legal move".
+    std::string SquareName(int column, int row) const;
+    // The cell of the move that led to the position shown (0: none, as for the
+    // start, a set-up position and setup mode).
+    int32_t LastMoveCell() const;
 
     // Game menu and buttons.
     void newgame();
@@ -40,6 +57,7 @@ public:
     void passmove();
     void takeback();
     void forward();
+    void undomove();  // Undo move (undo_move.cpp)
     void startpositionClick();
     void endpositionClick();
     void showmoves();
@@ -54,6 +72,18 @@ public:
     void Orvan1Click();
     // Applies a level without storing it (start-up, headless drivers).
     void ChooseLevel(int32_t levelNumber);
+
+    // View menu (view_commands.cpp). The options are remembered in the
+    // settings file; the zoom only scales what the window shows.
+    const ViewOptions& view() const { return view_; }
+    void ShowLastMove1Click();
+    void AnimateMoves1Click();
+    void HighContrast1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ActualSize1Click();
+    // Any zoom step (the window fitting its client area, the script runner).
+    void SetZoom(int32_t percent);
 
     // Board setup.
     void SetupboardClick();
@@ -102,12 +132,19 @@ private:
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns);
     void SetUpRecordStart(const GameRecord& record);
     bool FollowsOpenedRecord(const GameRecord& line) const;
+    void LoadViewOptions();
+    void DrawLastMoveMark();
+    void HideFocus();
+    void ToggleViewOption(ViewOption option, Control item);
+    void WriteViewSetting(std::string_view key, int32_t value);
 
     GameState g_{};
     Screen& screen_;
     SettingsStore& settings_;
     TurnOutcome lastTurn_ = TurnOutcome::None;
     bool invertTicked_ = false;  // the tick of "Invert discs"
+    ViewOptions view_;
+    BoardFocus focus_;
     // While a record is opened: the computer's recorded square for its next
     // turn, played in place of the search.
     std::optional<int32_t> recordedReply_;

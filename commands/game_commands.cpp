@@ -24,6 +24,7 @@ void Game::HideSetupControls() {
 }
 
 void Game::StartUp() {
+    LoadViewOptions();
     g_.showMoves = 1;
     screen_.SetChecked(Control::Showmoves1, true);
     SetHintAvailable(false);

@@ -8,17 +8,22 @@
 namespace orvan {
 
 void Game::mouseclick(int x, int y) {
+    if (PressBoard(x, y)) ComputerMove();
+}
+
+bool Game::PressBoard(int x, int y) {
+    HideFocus();
     // Far-off presses would overflow the arithmetic; they are off the board anyway.
-    if (x < -100000 || x > 100000 || y < -100000 || y > 100000) return;
+    if (x < -100000 || x > 100000 || y < -100000 || y > 100000) return false;
     g_.clickColumn = ColumnAt(x);
     g_.clickRow = RowAt(y);
     if (g_.setupMode == 1) {
         EditSquare();
-        return;
+        return false;
     }
-    if (!OnBoard(g_.clickColumn, g_.clickRow)) return;
+    if (!OnBoard(g_.clickColumn, g_.clickRow)) return false;
     PlayerMove();
-    if (g_.playerMoved == 1) ComputerMove();
+    return g_.playerMoved == 1;
 }
 
 void Game::PlayerMove() {

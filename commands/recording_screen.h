@@ -39,6 +39,12 @@ public:
     void SetChecked(Control c, bool checked) override { at(c).checked = checked; }
     void SetProgress(int position) override { progress_.push_back(position); }
     void ShowError(std::string_view message) override { errors_.emplace_back(message); }
+    void ApplyView(const ViewOptions& view) override { view_ = view; }
+    void ShowFocus(int column, int row, bool shown) override {
+        focusColumn_ = column;
+        focusRow_ = row;
+        focusShown_ = shown;
+    }
 
     // The image shown on a square (-1: never drawn).
     int image(int column, int row) const { return squares_.at(column).at(row); }
@@ -54,6 +60,13 @@ public:
     int lastProgress() const { return progress_.empty() ? 0 : progress_.back(); }
     const std::vector<std::string>& errors() const { return errors_; }
     long draws() const { return draws_; }
+    // The view options as last applied.
+    const ViewOptions& view() const { return view_; }
+    // The focus frame's square as "d3", empty while it is hidden.
+    std::string focus() const {
+        if (!focusShown_) return "";
+        return {static_cast<char>('a' + focusColumn_ - 1), static_cast<char>('0' + focusRow_)};
+    }
     void ClearProgress() { progress_.clear(); }
 
     // Cells showing a given image, in scan order.
@@ -73,6 +86,10 @@ private:
     std::vector<int> progress_;
     std::vector<std::string> errors_;
     long draws_ = 0;
+    ViewOptions view_;
+    int focusColumn_ = 0;
+    int focusRow_ = 0;
+    bool focusShown_ = false;
 };
 
 }  // namespace orvan

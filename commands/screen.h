@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "commands/view_options.h"
 #include "engine/progress.h"
 
 namespace orvan {
@@ -37,8 +38,12 @@ enum class Control {
     Master1,
     Gmaster1,
     Orvan1,
+    // View menu items.
+    ShowLastMove1,
+    AnimateMoves1,
+    HighContrast1,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::Orvan1) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::HighContrast1) + 1;
 
 // The images of the board view.
 enum BoardImage : int {
@@ -47,6 +52,8 @@ enum BoardImage : int {
     kImageBlack = 2,
     kImageDot = 3,
     kImageHint = 4,
+    // Drawn over the disc of the last move while "Show last move" is on.
+    kImageLastMove = 5,
 };
 
 // How each control looks when the window first appears, before start-up runs.
@@ -85,6 +92,11 @@ public:
     virtual void SetChecked(Control control, bool checked) = 0;
     // A platform error, such as a failed write of the settings file.
     virtual void ShowError(std::string_view message) = 0;
+    // The View menu's options changed (and at start-up): how the board is
+    // drawn, animated and scaled. Screens that only record may ignore it.
+    virtual void ApplyView(const ViewOptions&) {}
+    // Shows or hides the keyboard's focus frame on a square.
+    virtual void ShowFocus(int /*column*/, int /*row*/, bool /*shown*/) {}
 };
 
 // A screen that shows nothing: for headless play and analysis.

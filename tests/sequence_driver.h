@@ -64,7 +64,7 @@ inline std::vector<Command> ParseCommands(std::string_view text) {
 class CheckingScreen final : public Screen {
 public:
     void DrawSquare(int column, int row, int image) override {
-        if (column < 1 || column > 8 || row < 1 || row > 8 || image < 0 || image > 4) {
+        if (column < 1 || column > 8 || row < 1 || row > 8 || image < 0 || image > kImageLastMove) {
             Note("DrawSquare(" + std::to_string(column) + ", " + std::to_string(row) + ", " +
                  std::to_string(image) + ")");
             return;
@@ -81,6 +81,8 @@ public:
         progress = position;
     }
     void ShowError(std::string_view message) override { view.ShowError(message); }
+    void ApplyView(const ViewOptions& options) override { view.ApplyView(options); }
+    void ShowFocus(int column, int row, bool shown) override { view.ShowFocus(column, row, shown); }
 
     RecordingScreen view;
     int progress = 0;

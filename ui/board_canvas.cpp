@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QtMath>
 
@@ -17,7 +18,7 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
 bool BoardCanvas::EnsurePicture() {
     const qreal dpr = devicePixelRatioF();
     if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), dpr)) return false;
-    picture_ = QPixmap(QSize(qCeil(kWidth * dpr), qCeil(kHeight * dpr)));
+    picture_ = QPixmap(QSize(qCeil(kWidth * scale_ * dpr), qCeil(kHeight * scale_ * dpr)));
     picture_.setDevicePixelRatio(dpr);
     picture_.fill(Qt::white);
     return true;
@@ -31,12 +32,46 @@ void BoardCanvas::DrawImage(int x, int y, const QImage& image) {
     {
         QPainter painter(&picture_);
         if (painting_) painter.setClipRegion(paintClip_);
+        painter.scale(scale_, scale_);
         painter.drawImage(QRectF(area), image);
     }
     if (painting_ || !isVisible()) return;
-    showing_ = area;
-    repaint(area);
+    showing_ = ScaledRect(area);
+    repaint(showing_);
     showing_ = QRegion();
+}
+
+QRect BoardCanvas::ScaledRect(const QRect& layoutArea) const {
+    return QRectF(layoutArea.x() * scale_, layoutArea.y() * scale_, layoutArea.width() * scale_,
+                  layoutArea.height() * scale_)
+        .toAlignedRect();
+}
+
+void BoardCanvas::SetScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_)) return;
+    scale_ = scale;
+    picture_ = QPixmap();
+    EnsurePicture();
+    redrawnByCaller_ = true;
+    update();
+}
+
+void BoardCanvas::SetFocusFrame(const QRect& layoutArea) {
+    if (layoutArea == focusFrame_) return;
+    const QRect old = focusFrame_;
+    focusFrame_ = layoutArea;
+    // Only the picture is shown again there: the paint handler does not run.
+    for (const QRect& area : {old, layoutArea}) {
+        if (area.isNull() || !isVisible()) continue;
+        showing_ = ScaledRect(area);
+        repaint(showing_);
+        showing_ = QRegion();
+    }
+}
+
+void BoardCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResize) onResize();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
@@ -44,6 +79,10 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
     if (firstShowing_) {
         // The first exposure shows what the window drew while it was hidden.
         firstShowing_ = false;
+        handlerArea = QRegion();
+    }
+    if (redrawnByCaller_) {
+        redrawnByCaller_ = false;
         handlerArea = QRegion();
     }
     if (EnsurePicture()) handlerArea = rect();  // nothing drawn survives a change of density
@@ -61,6 +100,14 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     painter.drawPixmap(0, 0, picture_);
+    if (!focusFrame_.isNull()) {
+        // Two rings, dark inside light, visible on any square.
+        const QRectF frame = QRectF(ScaledRect(focusFrame_)).adjusted(2, 2, -2, -2);
+        painter.setPen(QPen(QColor(255, 200, 0), 4 * scale_));
+        painter.drawRect(frame);
+        painter.setPen(QPen(QColor(0, 60, 200), 2 * scale_));
+        painter.drawRect(frame);
+    }
 }
 
 void BoardCanvas::RunDeferredPaint() {
@@ -71,7 +118,8 @@ void BoardCanvas::RunDeferredPaint() {
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (onPress) onPress(qFloor(event->position().x()), qFloor(event->position().y()));
+    if (onPress)
+        onPress(qFloor(event->position().x() / scale_), qFloor(event->position().y() / scale_));
 }
 
 void BoardCanvas::showEvent(QShowEvent* event) {

@@ -1,9 +1,9 @@
-// The client area of the main window. Drawing on it is immediate: an image
-// drawn from any handler goes into the client-area picture and is put on the
-// screen before the call returns. A paint the window receives for any other
-// reason (first exposure aside) runs the window's paint handler for the area
-// being painted, which redraws the squares there and so removes overlays such
-// as the legal-move dots.
+// The client area of the main window, drawn in layout pixels (the fixed
+// 629 x 409 design) that the View menu's zoom scales as a whole. Drawing on it is immediate: an
+// image drawn from any handler goes into the client-area picture and is put on the screen before
+// the call returns. A paint the window receives for any other reason (first exposure aside) runs
+// the window's paint handler for the area being painted, which redraws the squares there and so
+// removes overlays such as the legal-move dots.
 #pragma once
 
 #include <QImage>
@@ -27,11 +27,29 @@ public:
     // False while a game handler runs: a paint then only shows the picture
     // and the handler runs for that area once the game handler has returned.
     std::function<bool()> mayRunPaintHandler;
-    // A mouse press, any button, at client pixel (x, y).
+    // A mouse press, any button, at layout pixel (x, y): the client pixel
+    // divided by the scale, so that every rule speaking of pixels holds.
     std::function<void(int x, int y)> onPress;
+    // A square's name for screen readers.
+    std::function<QString(int column, int row)> squareName;
+    // The canvas changed size (the window was resized).
+    std::function<void()> onResize;
 
-    // Draws `image` (with its own device pixel ratio) at client (x, y) and shows it at once.
+    // Draws `image` at layout pixel (x, y) and shows it at once. Its logical
+    // size is in layout pixels; make it at devicePixelRatioF() * scale() to
+    // have it copied pixel for pixel.
     void DrawImage(int x, int y, const QImage& image);
+    // Client pixels per layout pixel (the View menu's zoom). A new scale
+    // starts a blank picture, which the caller draws again; the paint this
+    // causes does not run the paint handler.
+    qreal scale() const { return scale_; }
+    void SetScale(qreal scale);
+    // The keyboard's focus frame around a layout rectangle (empty: none). It
+    // is drawn over the picture, never into it.
+    void SetFocusFrame(const QRect& layoutArea);
+    const QRect& focusFrame() const { return focusFrame_; }
+    // `layoutArea` in client pixels.
+    QRect ScaledRect(const QRect& layoutArea) const;
     // True while the paint handler runs.
     bool painting() const { return painting_; }
     // What the client area shows, at device resolution.
@@ -43,6 +61,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Makes the picture match the screen's density; true when it was (re)made.
@@ -54,6 +73,9 @@ private:
     QRegion deferred_;   // paints whose handler has yet to run
     bool painting_ = false;
     bool firstShowing_ = false;
+    qreal scale_ = 1.0;
+    bool redrawnByCaller_ = false;  // the picture was remade for a new scale
+    QRect focusFrame_;              // layout pixels
 };
 
 }  // namespace orvan::ui

@@ -1,6 +1,9 @@
 #include "ui/board_images.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,8 @@ namespace {
 constexpr QRgb kBoardGrey = qRgb(224, 224, 224);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kHintFrame = qRgb(120, 120, 120);
+constexpr QRgb kMarkRed = qRgb(210, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
@@ -76,9 +81,57 @@ QImage Render(int size, qreal dpr, Flat flat, int disc, double radius) {
 
 bool OnFrame(int x, int y, int size) { return x == 0 || y == 0 || x == size - 1 || y == size - 1; }
 
+// The drawing for low vision: the desktop palette's text colour on its base
+// colour (black on white unless a high-contrast palette says otherwise),
+// frames two pixels wide on each square (three where squares meet), discs
+// ringed in the text colour, dots of 12 pixels and a plus four pixels thick.
+QImage HighContrastImage(int index, qreal dpr) {
+    constexpr int n = kSquareSize;
+    const QPalette palette = QGuiApplication::palette();
+    const QColor ink = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const int device = std::max(n, qRound(n * dpr));
+    QImage image(device, device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(static_cast<double>(device) / n);
+    image.fill(index == 5 ? QColor(Qt::transparent) : base);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (index != 5) {
+        for (const QRect& edge :
+             {QRect(0, 0, n, 2), QRect(0, n - 2, n, 2), QRect(0, 0, 2, n), QRect(n - 2, 0, 2, n)})
+            painter.fillRect(edge, ink);
+    }
+    const QPointF centre(n / 2.0, n / 2.0);
+    switch (index) {
+        case 1:
+        case 2:
+            painter.setPen(QPen(ink, 3));
+            painter.setBrush(index == 1 ? QColor(Qt::white) : QColor(Qt::black));
+            painter.drawEllipse(centre, 17.5, 17.5);
+            break;
+        case 3:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawEllipse(centre, 6.0, 6.0);
+            break;
+        case 4:
+            painter.fillRect(QRect(12, 23, 25, 4), ink);
+            painter.fillRect(QRect(22, 12, 4, 25), ink);
+            break;
+        case 5:
+            painter.setPen(QPen(Qt::white, 2.5));
+            painter.setBrush(QColor(kMarkRed));
+            painter.drawEllipse(centre, 7.0, 7.0);
+            break;
+        default: break;
+    }
+    return image;
+}
+
 }  // namespace
 
-QImage BoardImage(int index, qreal dpr) {
+QImage BoardImage(int index, qreal dpr, bool highContrast) {
+    if (highContrast) return HighContrastImage(index, dpr);
     constexpr int n = kSquareSize;
     constexpr double kDiscRadius = 19.0;  // 38 px across
     switch (index) {
@@ -103,6 +156,15 @@ QImage BoardImage(int index, qreal dpr) {
                     const bool across = y == 25 && x >= 17 && x <= 31;
                     const bool down = x == 24 && y >= 18 && y <= 32;
                     return across || down ? kBlack : kBoardGrey;
+                },
+                0, 0.0);
+        case 5:
+            // Drawn over the disc: a red dot in a white ring, clear on either colour.
+            return Render(
+                n, dpr,
+                [](int x, int y) {
+                    const int d = (x - 24) * (x - 24) + (y - 24) * (y - 24);
+                    return d <= 20 ? kMarkRed : d <= 36 ? kWhite : QRgb{0};
                 },
                 0, 0.0);
         default:

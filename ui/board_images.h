@@ -12,8 +12,10 @@ inline constexpr int kSquareSize = 49;  // client pixels of one board image
 inline constexpr int kGlyphSize = 40;   // client pixels of a setup-button glyph
 
 // Board image `index` (0 empty, 1 white disc, 2 black disc, 3 legal-move dot,
-// 4 hint marker), `dpr` device pixels per client pixel.
-QImage BoardImage(int index, qreal dpr);
+// 4 hint marker, 5 last-move mark: transparent but for the mark, drawn over
+// the disc), `dpr` device pixels per client pixel.
+// `highContrast`: the drawing for low vision (see board_images.cpp).
+QImage BoardImage(int index, qreal dpr, bool highContrast = false);
 
 // Glyph of a setup button: 0 empty grey square, 1 white disc, 2 black disc.
 QImage SetupGlyph(int kind, qreal dpr);

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +67,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       settings_(std::filesystem::path(SettingsFilePath().toStdString())),
       game_(*this, settings_) {
+    shownImage_.fill(-1);
     fonts::InstallFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(orvan::ui::WindowCaption());
@@ -80,12 +82,15 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     CreateRecordMenu();
     CreateQuitItem();
+    CreateViewMenu();
     SetToolTips();
     ApplyStartStates();
 
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
-    canvas_->onPress = [this](int x, int y) { Run([this, x, y] { game_.mouseclick(x, y); }); };
+    canvas_->onPress = [this](int x, int y) {
+        Run([this, x, y] { PlayPersonsMove([this, x, y] { return game_.PressBoard(x, y); }); });
+    };
 
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
     // of the controls and the board; the frame stays resizable but never cuts
@@ -318,6 +323,8 @@ void TForm1::ApplyStartStates() {
 }
 
 void TForm1::Run(const std::function<void()>& handler) {
+    // Any input or command first finishes a move being animated.
+    if (running_ == 0) FinishAnimation();
     ++running_;
     try {
         handler();
@@ -330,6 +337,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     if (running_ > 0) return;
     ShowPendingErrors();
     canvas_->RunDeferredPaint();
+    StartAnimation();
 }
 
 void TForm1::ShowPendingErrors() {
@@ -349,6 +357,10 @@ void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && view_.highContrast) {
+        imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
+        RedrawShownSquares();
+    }
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         activationHandled_ = false;
@@ -362,6 +374,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     // The window manager activates a window only after the press that brought
     // it forward has been delivered. The game expects the activation first:
     // otherwise the hint of the computer's reply to that press would appear
@@ -377,17 +392,29 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 const QImage& TForm1::PieceImage(int index) {
-    const qreal dpr = canvas_->devicePixelRatioF();
-    if (!qFuzzyCompare(imagesDpr_, dpr)) {
+    // Made at the density of the zoomed picture, so they are copied pixel for pixel.
+    const qreal dpr = canvas_->devicePixelRatioF() * canvas_->scale();
+    if (!qFuzzyCompare(imagesDpr_, dpr) || imagesContrast_ != view_.highContrast) {
         for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
-            pieces_[i] = orvan::ui::BoardImage(i, dpr);
+            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_.highContrast);
         imagesDpr_ = dpr;
+        imagesContrast_ = view_.highContrast;
     }
     return pieces_[index];
 }
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
+    if (NoteFlip(column, row, image)) return;
+    if (orvan::OnBoard(column, row)) {
+        const int cell = orvan::CellOf(column, row);
+        if (image == orvan::kImageLastMove) {
+            shownMark_[cell] = true;
+        } else {
+            shownImage_[cell] = image;
+            shownMark_[cell] = false;
+        }
+    }
     canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row), PieceImage(image));
 }
 
@@ -398,6 +425,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
     if (label->text() == text) return;
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text
+    AnnounceChange(control);
     // Counts and results show at once, like the board, unless the window is painting.
     if (!canvas_->painting() && label->isVisible()) label->repaint();
 }
@@ -405,6 +433,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
 void TForm1::SetVisible(Control control, bool visible) {
     if (QWidget* w = widgets_[Index(control)]) w->setVisible(visible);
     if (QAction* a = actions_[Index(control)]) a->setVisible(visible);
+    if (visible) AnnounceChange(control);
 }
 
 void TForm1::SetEnabled(Control control, bool enabled) {

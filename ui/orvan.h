@@ -4,6 +4,7 @@
 // the game draws; it holds no game rule of its own.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRegion>
 #include <array>
@@ -18,10 +19,12 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class TAboutBox;
 
@@ -51,6 +54,8 @@ public:
     void SetChecked(orvan::Control control, bool checked) override;
     void SetProgress(int position) override;
     void ShowError(std::string_view message) override;
+    void ApplyView(const orvan::ViewOptions& view) override;
+    void ShowFocus(int column, int row, bool shown) override;
 
     // Components, named as in the window's design.
     QLabel* Image1;
@@ -92,6 +97,23 @@ public:
     QAction* Gmaster1;
     QAction* Orvan1;
     QAction* About1;
+
+    // Undo move, in the Game menu after Take back (view_menu.cpp).
+    QAction* Undo1;
+    // The View menu (view_menu.cpp), between Level and About.
+    QMenu* View1;
+    QAction* ShowLastMove1;
+    QAction* AnimateMoves1;
+    QAction* HighContrast1;
+    QAction* ZoomIn1;
+    QAction* ZoomOut1;
+    QAction* ActualSize1;
+    const orvan::ViewOptions& viewShown() const { return view_; }
+    // A move is being animated, or the computer waits for it to end.
+    bool animating() const { return !flips_.empty() || replyPending_; }
+    // Sees every announcement made to screen readers (a QAccessible::Event
+    // on `source`), whether or not one is listening.
+    std::function<void(QObject* source, int type)> onAnnounce;
 
     // Game records (game_records.cpp): the four items after the third divider.
     QAction* N3;
@@ -137,6 +159,33 @@ private:
     // name saved without an extension gets ".ggf".
     QString AskRecordPath(bool save);
     // Opens a record's text, asking which game when it holds several.
+    void CreateViewMenu();
+    // The zoom (view_menu.cpp): every control of the client area scaled from
+    // its place and font at 100 %, the board drawn again at the new scale.
+    void ScaleLayout(qreal scale);
+    void FitZoomToWindow();
+    // Draws every square again as last drawn: after a new scale or style,
+    // without running a game handler, so dots, marks and the hint stay.
+    void RedrawShownSquares();
+    void ShowFocusFrame();
+    // Keyboard play and screen readers (keyboard_play.cpp).
+    void SetUpKeyboardAndScreenReaders();
+    void NameLabelsForScreenReaders();
+    void AnnounceChange(orvan::Control control);
+    void Announce(QObject* source, int type);
+    bool HandleBoardKey(QObject* watched, QKeyEvent* event);
+    // Animate moves (move_animation.cpp). `press` is the person's press or
+    // key; the computer answers once the person's move has been shown.
+    void PlayPersonsMove(const std::function<bool()>& press);
+    // While a move is drawn: a disc turning over is noted, not drawn (true).
+    bool NoteFlip(int column, int row, int image);
+    void StartAnimation();
+    void AnimationStep();
+    // Draws every turning disc as it ends and lets the computer answer at once.
+    void FinishAnimation();
+    void DrawFlipsFinished();
+    QImage FlipFrame(int from, int to, double progress);
+    // Opens a record's text, asking which game when it holds several.
     bool OpenRecordText(std::string_view text);
     void ShowRecordError(const QString& message);
     void about();
@@ -158,5 +207,29 @@ private:
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
     qreal imagesDpr_ = 0;
-    std::array<QImage, 5> pieces_;
+    std::array<QImage, 6> pieces_;
+    bool imagesContrast_ = false;
+    orvan::ViewOptions view_;  // as the window applies it
+    struct LayoutPlace {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+    };
+    std::vector<LayoutPlace> layoutAt100_;  // filled at the first change of scale
+    bool fittingWindow_ = false;            // the zoom follows a resize of the window
+    // The board image last drawn on each cell (-1: none), and the last-move mark.
+    std::array<int, 100> shownImage_{};
+    std::array<bool, 100> shownMark_{};
+    QRect focusSquare_;  // layout pixels; empty while the frame is hidden
+    struct Flip {
+        int column;
+        int row;
+        int from;  // the board image before the move
+        int to;
+    };
+    std::vector<Flip> flips_;
+    bool animateDraws_ = false;  // a move of either side is being drawn
+    bool replyPending_ = false;  // the computer answers once the flips are shown
+    QTimer* animationTimer_ = nullptr;
+    QElapsedTimer animationClock_;
 };

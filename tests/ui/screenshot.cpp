@@ -1,8 +1,11 @@
 // Takes the picture of the window for the documentation: starts the window
 // with settings in a temporary directory, plays a few moves by mouse, shows the
 // hint and saves what the screen shows of the window to the file named on the
-// command line.
+// command line. Further arguments are lines of the settings file's View
+// section, e.g. Zoom=200 ShowLastMove=1 HighContrast=1.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -21,6 +24,13 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    if (argc > 2) {
+        QDir().mkpath(config.path() + QStringLiteral("/orvan"));
+        QFile file(config.path() + QStringLiteral("/orvan/Dudude.ini"));
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write("[View]\n");
+        for (int i = 2; i < argc; ++i) file.write(QByteArray(argv[i]) + "\n");
+    }
     QApplication application(argc, argv);
     TForm1 form;
     TAboutBox about;
@@ -37,9 +47,12 @@ int main(int argc, char* argv[]) {
             for (int row = 8; row >= 1; --row)
                 if (g.legalMap[column][row] == 1) square = QPoint(column, row);
         if (square.isNull()) break;
-        QTest::mouseClick(board, Qt::LeftButton, {},
-                          QPoint(orvan::SquareLeft(square.x()) + orvan::kSquarePixels / 2,
-                                 orvan::SquareTop(square.y()) + orvan::kSquarePixels / 2));
+        const qreal scale = form.canvas()->scale();
+        QTest::mouseClick(
+            board, Qt::LeftButton, {},
+            QPointF((orvan::SquareLeft(square.x()) + orvan::kSquarePixels / 2) * scale,
+                    (orvan::SquareTop(square.y()) + orvan::kSquarePixels / 2) * scale)
+                .toPoint());
         QTest::qWait(100);
     }
     form.game().hinton();

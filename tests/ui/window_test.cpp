@@ -221,7 +221,7 @@ private slots:
         Open();
         QStringList bar;
         for (QAction* a : form_->menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, (QStringList{"Game", "Level", "About"}));
+        QCOMPARE(bar, (QStringList{"Game", "Level", "View", "About"}));
         QVERIFY(form_->About1->menu() == nullptr);
 
         const QString divider;  // a separator line, no item
@@ -230,6 +230,7 @@ private slots:
             {"Switch colors", QKeySequence("Ctrl+S")},
             {divider, QKeySequence()},
             {"Take back", QKeySequence(Qt::Key_Delete)},
+            {"Undo move", QKeySequence("Ctrl+Z")},
             {"Forward", QKeySequence(Qt::Key_Insert)},
             {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},

@@ -1,0 +1,62 @@
+// Keyboard play: the focus frame over the board and the screen reader's name
+// of each square.
+#include <algorithm>
+#include <string>
+
+#include "commands/board_geometry.h"
+#include "commands/game.h"
+
+namespace orvan {
+
+void Game::keypress(BoardKey key) {
+    if (KeyPress(key)) ComputerMove();
+}
+
+bool Game::KeyPress(BoardKey key) {
+    // The first key only shows where the frame is.
+    if (!focus_.shown) {
+        focus_.shown = true;
+        screen_.ShowFocus(focus_.column, focus_.row, true);
+        return false;
+    }
+    if (key == BoardKey::Enter) {
+        const bool reply = PressBoard(SquareLeft(focus_.column) + kSquarePixels / 2,
+                                      SquareTop(focus_.row) + kSquarePixels / 2);
+        focus_.shown = true;
+        screen_.ShowFocus(focus_.column, focus_.row, true);
+        return reply;
+    }
+    screen_.ShowFocus(focus_.column, focus_.row, false);
+    switch (key) {
+        case BoardKey::Left: focus_.column = std::max(1, focus_.column - 1); break;
+        case BoardKey::Right: focus_.column = std::min(8, focus_.column + 1); break;
+        case BoardKey::Up: focus_.row = std::max(1, focus_.row - 1); break;
+        case BoardKey::Down: focus_.row = std::min(8, focus_.row + 1); break;
+        case BoardKey::Enter: break;
+    }
+    screen_.ShowFocus(focus_.column, focus_.row, true);
+    return false;
+}
+
+void Game::HideFocus() {
+    if (!focus_.shown) return;
+    focus_.shown = false;
+    screen_.ShowFocus(focus_.column, focus_.row, false);
+}
+
+std::string Game::SquareName(int column, int row) const {
+    std::string name{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
+    const int cell = CellOf(column, row);
+    const int32_t code = g_.board[cell];
+    if (code == kEmpty) {
+        name += ", empty";
+        if (g_.setupMode == 0 && g_.legalMap[column][row] == 1) name += ", legal move";
+        return name;
+    }
+    const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;
+    name += image == kImageWhite ? ", white" : ", black";
+    if (view_.showLastMove && LastMoveCell() == cell) name += ", last move";
+    return name;
+}
+
+}  // namespace orvan

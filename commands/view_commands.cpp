@@ -1,0 +1,73 @@
+// The View menu: its three options and the zoom, and the last-move mark, each remembered in the
+// settings file's "View" section as soon as it changes.
+#include "commands/game.h"
+#include "game/history.h"
+
+namespace orvan {
+
+namespace {
+constexpr std::pair<ViewOption, Control> kOptionItems[] = {
+    {ViewOption::ShowLastMove, Control::ShowLastMove1},
+    {ViewOption::AnimateMoves, Control::AnimateMoves1},
+    {ViewOption::HighContrast, Control::HighContrast1},
+};
+}  // namespace
+
+void Game::LoadViewOptions() {
+    view_ = ReadViewOptions(settings_);
+    for (const auto& [option, item] : kOptionItems) screen_.SetChecked(item, view_[option]);
+    screen_.ApplyView(view_);
+}
+
+void Game::WriteViewSetting(std::string_view key, int32_t value) {
+    if (auto error = settings_.WriteInteger(kViewSection, key, value)) screen_.ShowError(*error);
+}
+
+void Game::ToggleViewOption(ViewOption option, Control item) {
+    view_[option] = !view_[option];
+    screen_.SetChecked(item, view_[option]);
+    WriteViewSetting(ViewOptionKey(option), view_[option] ? 1 : 0);
+    screen_.ApplyView(view_);
+}
+
+void Game::ShowLastMove1Click() {
+    ToggleViewOption(ViewOption::ShowLastMove, Control::ShowLastMove1);
+    // Only the mark's square changes; the dots and the hint marker stay.
+    if (!view_.showLastMove) {
+        if (const int32_t cell = LastMoveCell()) DrawCell(cell / 10, cell % 10);
+    }
+    DrawLastMoveMark();
+}
+
+int32_t Game::LastMoveCell() const {
+    if (g_.setupMode == 1) return 0;
+    // Between a move and its recording the square is still in `lastMove`.
+    int32_t cell = g_.lastMove;
+    if (cell == 0 && g_.moveNumber >= 1) cell = g_.slotMove[HistorySlot(g_.moveNumber)];
+    return IsPlayingCell(cell) && g_.board[cell] != kEmpty ? cell : 0;
+}
+
+void Game::DrawLastMoveMark() {
+    if (!view_.showLastMove) return;
+    if (const int32_t cell = LastMoveCell())
+        screen_.DrawSquare(cell / 10, cell % 10, kImageLastMove);
+}
+void Game::AnimateMoves1Click() {
+    ToggleViewOption(ViewOption::AnimateMoves, Control::AnimateMoves1);
+}
+void Game::HighContrast1Click() {
+    ToggleViewOption(ViewOption::HighContrast, Control::HighContrast1);
+}
+
+void Game::SetZoom(int32_t percent) {
+    if (!IsZoomStep(percent) || percent == view_.zoomPercent) return;
+    view_.zoomPercent = percent;
+    WriteViewSetting(kZoomKey, percent);
+    screen_.ApplyView(view_);
+}
+
+void Game::ZoomIn1Click() { SetZoom(ZoomStepAbove(view_.zoomPercent)); }
+void Game::ZoomOut1Click() { SetZoom(ZoomStepBelow(view_.zoomPercent)); }
+void Game::ActualSize1Click() { SetZoom(100); }
+
+}  // namespace orvan

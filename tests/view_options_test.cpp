@@ -1,0 +1,155 @@
+// The View menu's options: read from and written to the settings file's
+// "View" section, the zoom steps, and what each option does to the game's
+// drawing and commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "commands/ini_file.h"
+#include "commands/view_options.h"
+#include "tests/game_fixture.h"
+
+namespace orvan {
+namespace {
+
+TEST(ViewSettings, ReadFromTheViewSectionWithDefaultsForWhatIsMissingOrUnusable) {
+    const struct {
+        const char* text;
+        ViewOptions view;
+    } cases[] = {
+        {"", {}},
+        {"[Level]\nNumber=5\n", {}},
+        {"[View]\nShowLastMove=1\nZoom=200\n", {true, false, false, 200}},
+        {"[view]\nanimatemoves = 3\nHighContrast=1\n", {false, true, true, 100}},
+        {"[View]\nZoom=130\nShowLastMove=0\n", {}},
+        {"[View]\nZoom=-100\n", {}},
+    };
+    for (const auto& c : cases) {
+        const auto path = std::filesystem::temp_directory_path() / "orvan_view_read.ini";
+        std::ofstream(path, std::ios::binary) << c.text;
+        IniFile file(path);
+        EXPECT_EQ(ReadViewOptions(file), c.view) << c.text;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(ViewSettings, WritingAnOptionKeepsEveryOtherByteOfTheFile) {
+    const auto path = std::filesystem::temp_directory_path() / "orvan_view_write.ini";
+    const std::string before = "; kept\r\n[Level]\r\nNumber = 7\r\n[Other]\r\nX=1\r\n";
+    std::ofstream(path, std::ios::binary) << before;
+    IniFile file(path);
+    RecordingScreen screen;
+    Game game(screen, file);
+    game.StartUp();
+    game.ShowLastMove1Click();
+    game.ZoomIn1Click();
+    std::ifstream in(path, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, before + "[View]\r\nZoom=125\r\nShowLastMove=1\r\n");
+    game.ShowLastMove1Click();
+    game.ActualSize1Click();
+    const ViewOptions stored = ReadViewOptions(file);
+    EXPECT_EQ(stored, ViewOptions{});
+    EXPECT_TRUE(screen.errors().empty());
+    std::filesystem::remove(path);
+}
+
+TEST(ZoomSteps, StepsUpDownAndToFit) {
+    EXPECT_EQ(ZoomStepAbove(100), 125);
+    EXPECT_EQ(ZoomStepAbove(400), 400);
+    EXPECT_EQ(ZoomStepBelow(150), 125);
+    EXPECT_EQ(ZoomStepBelow(100), 100);
+    EXPECT_EQ(ZoomToFit(629, 409, 629, 409), 100);
+    EXPECT_EQ(ZoomToFit(600, 900, 629, 409), 100);  // too small: the minimum
+    EXPECT_EQ(ZoomToFit(1200, 860, 629, 409), 175);
+    EXPECT_EQ(ZoomToFit(1258, 818, 629, 409), 200);
+    EXPECT_EQ(ZoomToFit(1257, 818, 629, 409), 175);
+}
+
+class ViewCommands : public testing::GameFixture {};
+
+TEST_F(ViewCommands, OptionsStartFromTheSettingsTickTheirItemsAndAreStoredWhenChanged) {
+    settings.WriteInteger(kViewSection, "HighContrast", 1);
+    settings.WriteInteger(kViewSection, kZoomKey, 150);
+    Start();
+    EXPECT_EQ(screen.view(), (ViewOptions{false, false, true, 150}));
+    EXPECT_TRUE(screen.checked(Control::HighContrast1));
+    EXPECT_FALSE(screen.checked(Control::ShowLastMove1));
+    game->AnimateMoves1Click();
+    EXPECT_TRUE(screen.checked(Control::AnimateMoves1));
+    EXPECT_EQ(settings.entry(kViewSection, "AnimateMoves"), 1);
+    game->ZoomIn1Click();
+    game->ZoomIn1Click();
+    EXPECT_EQ(screen.view().zoomPercent, 200);
+    EXPECT_EQ(settings.entry(kViewSection, kZoomKey), 200);
+    game->SetZoom(130);  // no step: ignored
+    EXPECT_EQ(game->view().zoomPercent, 200);
+}
+
+TEST_F(ViewCommands, LastMoveMarkFollowsMovesAndNavigationWithoutTouchingTheOverlays) {
+    Start();
+    game->ShowLastMove1Click();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());  // the start has no mark
+    ClickCell(34);
+    const int computerReply = g().slotMove[2];
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{computerReply});
+    EXPECT_EQ(game->LastMoveCell(), computerReply);
+    const std::vector<int> dots = screen.CellsShowing(kImageDot);
+    ASSERT_FALSE(dots.empty());
+    ClickCell(dots.front());
+    game->takeback();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{dots.front()});
+    game->hinton();  // no hint after Take back; forward shows the reply's mark
+    game->forward();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{g().slotMove[4]});
+    // Switching the option off and on redraws the one square only.
+    const std::vector<int> dotsNow = screen.CellsShowing(kImageDot);
+    game->ShowLastMove1Click();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    const int cell = g().slotMove[4];
+    EXPECT_NE(screen.image(cell), kImageEmpty);
+    game->ShowLastMove1Click();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{cell});
+    EXPECT_EQ(screen.CellsShowing(kImageDot), dotsNow);
+    // A paint keeps the mark: it belongs to the position, not to the overlays.
+    game->Bupdate();
+    EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{cell});
+    // Setup mode has no mark, nor has a new game.
+    game->SetupboardClick();
+    game->Bupdate();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    game->newgame();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+}
+
+TEST_F(ViewCommands, KeyboardMovesTheFocusFramePressesSquaresAndNamesThem) {
+    Start();
+    EXPECT_EQ(screen.focus(), "");
+    game->keypress(BoardKey::Down);  // the first key only shows the frame, on d3
+    EXPECT_EQ(screen.focus(), "d3");
+    EXPECT_EQ(game->SquareName(4, 3), "d3, empty, legal move");
+    EXPECT_EQ(game->SquareName(4, 4), "d4, white");
+    EXPECT_EQ(game->SquareName(5, 4), "e4, black");
+    EXPECT_EQ(game->SquareName(1, 1), "a1, empty");
+    for (const BoardKey key : {BoardKey::Left, BoardKey::Left, BoardKey::Left, BoardKey::Left,
+                               BoardKey::Up, BoardKey::Up, BoardKey::Up})
+        game->keypress(key);
+    EXPECT_EQ(screen.focus(), "a1");  // stops at the edge
+    for (const BoardKey key : {BoardKey::Right, BoardKey::Right, BoardKey::Right, BoardKey::Down,
+                               BoardKey::Down, BoardKey::Enter})
+        game->keypress(key);
+    EXPECT_EQ(g().moveNumber, 2);  // d3 played, the computer answered
+    EXPECT_EQ(g().board[43], kPlayer);
+    EXPECT_EQ(screen.focus(), "d3");
+    game->ShowLastMove1Click();
+    EXPECT_EQ(game->SquareName(g().slotMove[2] / 10, g().slotMove[2] % 10).substr(2),
+              ", white, last move");
+    game->mouseclick(0, 0);  // a mouse press hides the frame
+    EXPECT_EQ(screen.focus(), "");
+}
+
+}  // namespace
+}  // namespace orvan

@@ -1,0 +1,119 @@
+// Animate moves: the game state is final before anything moves; the window
+// then draws the discs that turned over as turning, for about 250 ms, first
+// for the person's move and then, once the computer has answered, for its
+// move. Any input or command finishes the animation at once.
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+#include "commands/board_geometry.h"
+#include "ui/board_canvas.h"
+#include "ui/board_images.h"
+#include "ui/orvan.h"
+
+namespace {
+constexpr qint64 kFlipMilliseconds = 250;
+constexpr int kFrameMilliseconds = 16;
+
+bool IsDisc(int image) { return image == orvan::kImageWhite || image == orvan::kImageBlack; }
+}  // namespace
+
+void TForm1::PlayPersonsMove(const std::function<bool()>& press) {
+    struct DrawingMove {
+        bool& flag;
+        explicit DrawingMove(bool& f) : flag(f) { flag = true; }
+        ~DrawingMove() { flag = false; }
+    } drawing(animateDraws_);
+    if (!press()) return;
+    // The computer thinks only after the person's move has been shown.
+    if (!flips_.empty()) {
+        replyPending_ = true;
+        return;
+    }
+    game_.ComputerMove();
+}
+
+bool TForm1::NoteFlip(int column, int row, int image) {
+    if (!orvan::OnBoard(column, row)) return false;
+    const int cell = orvan::CellOf(column, row);
+    for (auto flip = flips_.begin(); flip != flips_.end(); ++flip) {
+        if (flip->column != column || flip->row != row) continue;
+        if (image == flip->to) return true;  // drawn again as it will end
+        flips_.erase(flip);                  // drawn as something else: no longer turning
+        break;
+    }
+    if (!animateDraws_ || !view_.animateMoves || game_.state().setupMode == 1) return false;
+    const int shown = shownImage_[cell];
+    if (!IsDisc(image) || !IsDisc(shown) || shown == image) return false;
+    flips_.push_back({column, row, shown, image});
+    shownImage_[cell] = image;
+    return true;
+}
+
+void TForm1::StartAnimation() {
+    if (animationTimer_ == nullptr) {
+        animationTimer_ = new QTimer(this);
+        animationTimer_->setInterval(kFrameMilliseconds);
+        connect(animationTimer_, &QTimer::timeout, this, &TForm1::AnimationStep);
+    }
+    if (!animating() || animationTimer_->isActive()) return;
+    animationClock_.start();
+    animationTimer_->start();
+    AnimationStep();
+}
+
+void TForm1::AnimationStep() {
+    const double progress =
+        static_cast<double>(animationClock_.elapsed()) / static_cast<double>(kFlipMilliseconds);
+    if (progress < 1.0) {
+        for (const Flip& flip : flips_)
+            canvas_->DrawImage(orvan::SquareLeft(flip.column), orvan::SquareTop(flip.row),
+                               FlipFrame(flip.from, flip.to, progress));
+        return;
+    }
+    animationTimer_->stop();
+    DrawFlipsFinished();
+    if (!replyPending_) return;
+    replyPending_ = false;
+    Run([this] {
+        animateDraws_ = true;
+        game_.ComputerMove();
+        animateDraws_ = false;
+    });
+}
+
+void TForm1::FinishAnimation() {
+    // A paint only shows the picture; it does not cut the animation short.
+    if (canvas_->painting() || !animating()) return;
+    if (animationTimer_ != nullptr) animationTimer_->stop();
+    DrawFlipsFinished();
+    if (!replyPending_) return;
+    replyPending_ = false;
+    Run([this] { game_.ComputerMove(); });
+}
+
+void TForm1::DrawFlipsFinished() {
+    const std::vector<Flip> flips = std::move(flips_);
+    flips_.clear();
+    for (const Flip& flip : flips) {
+        const int cell = orvan::CellOf(flip.column, flip.row);
+        DrawSquare(flip.column, flip.row, shownImage_[cell]);
+        if (shownMark_[cell]) DrawSquare(flip.column, flip.row, orvan::kImageLastMove);
+    }
+}
+
+// The disc turning about its vertical axis: `from` narrowing to an edge, then
+// `to` widening back, over the empty square.
+QImage TForm1::FlipFrame(int from, int to, double progress) {
+    QImage frame = PieceImage(orvan::kImageEmpty).copy();
+    const QImage disc = PieceImage(progress < 0.5 ? from : to);
+    const double width = std::abs(std::cos(progress * M_PI));
+    const double n = orvan::ui::kSquareSize;
+    QPainter painter(&frame);
+    painter.setClipRect(QRectF(2, 2, n - 4, n - 4));
+    painter.translate(n / 2, 0);
+    painter.scale(width, 1);
+    painter.translate(-n / 2, 0);
+    painter.drawImage(QRectF(0, 0, n, n), disc);
+    return frame;
+}

@@ -1,0 +1,136 @@
+// Undo move, and the View menu: Show last move, Animate moves, High contrast and the zoom.
+// The game keeps and stores the options; the window only applies them.
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolButton>
+#include <QtMath>
+
+#include "commands/board_geometry.h"
+#include "ui/board_canvas.h"
+#include "ui/board_images.h"
+#include "ui/orvan.h"
+
+void TForm1::CreateViewMenu() {
+    // Undo move belongs to the Game menu, after Take back.
+    Undo1 = AddCommand(Game, QStringLiteral("Undo move"), &orvan::Game::undomove,
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Game->removeAction(Undo1);
+    Game->insertAction(forw, Undo1);
+
+    View1 = new QMenu(QStringLiteral("View"), this);
+    menuBar()->insertMenu(About1, View1);
+    ShowLastMove1 =
+        AddCommand(View1, QStringLiteral("Show last move"), &orvan::Game::ShowLastMove1Click);
+    AnimateMoves1 =
+        AddCommand(View1, QStringLiteral("Animate moves"), &orvan::Game::AnimateMoves1Click);
+    HighContrast1 =
+        AddCommand(View1, QStringLiteral("High contrast"), &orvan::Game::HighContrast1Click);
+    View1->addSeparator();
+    ZoomIn1 = AddCommand(View1, QStringLiteral("Zoom in"), &orvan::Game::ZoomIn1Click);
+    ZoomIn1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1 = AddCommand(View1, QStringLiteral("Zoom out"), &orvan::Game::ZoomOut1Click,
+                          QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ActualSize1 = AddCommand(View1, QStringLiteral("Actual size"), &orvan::Game::ActualSize1Click,
+                             QKeySequence(Qt::CTRL | Qt::Key_0));
+    const std::pair<orvan::Control, QAction*> items[] = {
+        {orvan::Control::ShowLastMove1, ShowLastMove1},
+        {orvan::Control::AnimateMoves1, AnimateMoves1},
+        {orvan::Control::HighContrast1, HighContrast1},
+    };
+    for (const auto& [id, action] : items) {
+        action->setCheckable(true);
+        actions_[static_cast<int>(id)] = action;
+    }
+    canvas_->onResize = [this] { FitZoomToWindow(); };
+    SetUpKeyboardAndScreenReaders();
+}
+
+void TForm1::ApplyView(const orvan::ViewOptions& view) {
+    const orvan::ViewOptions before = view_;
+    view_ = view;
+    if (view.zoomPercent != before.zoomPercent) {
+        const qreal scale = view.zoomPercent / 100.0;
+        ScaleLayout(scale);
+        // A zoom chosen in the menu sizes the window to fit it; a zoom that
+        // follows the window's size leaves the window as the user made it.
+        if (!fittingWindow_ && !isMaximized() && !isFullScreen()) {
+            resize(qCeil(orvan::ui::BoardCanvas::kWidth * scale),
+                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + menuBar()->sizeHint().height());
+        }
+        RedrawShownSquares();
+        ShowFocusFrame();
+    } else if (view.highContrast != before.highContrast) {
+        RedrawShownSquares();
+    }
+}
+
+void TForm1::FitZoomToWindow() {
+    // At actual size the layout keeps its own pixels whatever the window's
+    // size, as it always has; once zoomed, the zoom follows the window.
+    if (running_ > 0 || view_.zoomPercent == 100) return;
+    const int fit =
+        orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+                         orvan::ui::BoardCanvas::kHeight);
+    if (fit == view_.zoomPercent) return;
+    fittingWindow_ = true;
+    Run([this, fit] { game_.SetZoom(fit); });
+    fittingWindow_ = false;
+}
+
+void TForm1::ScaleLayout(qreal scale) {
+    if (layoutAt100_.empty()) {
+        for (QWidget* w : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            layoutAt100_.push_back({w, w->geometry(), w->font()});
+    }
+    canvas_->SetScale(scale);
+    const auto scaled = [scale](int v) { return qRound(v * scale); };
+    for (const LayoutPlace& place : layoutAt100_) {
+        QFont font = place.font;
+        if (font.pixelSize() > 0) font.setPixelSize(scaled(font.pixelSize()));
+        place.widget->setFont(font);
+        const QRect& g = place.geometry;
+        if (auto* label = qobject_cast<QLabel*>(place.widget);
+            label != nullptr && label != Image1) {
+            label->move(scaled(g.x()), scaled(g.y()));
+            label->adjustSize();  // labels size themselves to their text
+            continue;
+        }
+        place.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()),
+                                  scaled(g.height()));
+    }
+    // The picture from its larger drawing, at the screen's density.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
+                        .scaled(QSize(scaled(233), scaled(410)) * dpr, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    decor.setDevicePixelRatio(dpr);
+    Image1->setPixmap(
+        scale == 1.0 ? QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)) : decor);
+    for (QToolButton* b : {putwhite, putblack, putnothing})
+        b->setIconSize(QSize(scaled(orvan::ui::kGlyphSize), scaled(orvan::ui::kGlyphSize)));
+}
+
+void TForm1::RedrawShownSquares() {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int cell = orvan::CellOf(column, row);
+            const bool mark = shownMark_[cell];
+            if (shownImage_[cell] >= 0) DrawSquare(column, row, shownImage_[cell]);
+            if (mark) DrawSquare(column, row, orvan::kImageLastMove);
+        }
+    }
+}
+
+void TForm1::ShowFocus(int column, int row, bool shown) {
+    focusSquare_ = shown ? QRect(orvan::SquareLeft(column), orvan::SquareTop(row),
+                                 orvan::kSquarePixels + 1, orvan::kSquarePixels + 1)
+                         : QRect();
+    ShowFocusFrame();
+}
+
+void TForm1::ShowFocusFrame() { canvas_->SetFocusFrame(focusSquare_); }
