@@ -70,9 +70,9 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
 }
 
 void TForm1::FitZoomToWindow() {
-    // At actual size the layout keeps its own pixels whatever the window's
-    // size, as it always has; once zoomed, the zoom follows the window.
-    if (running_ > 0 || view_.zoomPercent == 100) return;
+    // The board grows with the window: the largest step that fits it. At the
+    // window's smallest size that is 100 %, the layout's own pixels.
+    if (running_ > 0) return;
     const int fit =
         orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
                          orvan::ui::BoardCanvas::kHeight);

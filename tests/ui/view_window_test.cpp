@@ -187,7 +187,7 @@ private slots:
         form_->ZoomOut1->trigger();
         QCOMPARE(canvas()->scale(), 1.75);
         QCOMPARE(Shown(Centre(43)), QColor(Qt::black));
-        // Once zoomed, the zoom follows the window: the largest step that fits.
+        // The zoom follows the window: the largest step that fits.
         form_->resize(900, 700);
         QTRY_COMPARE(canvas()->scale(), 1.25);
         QCOMPARE(form_->game().view().zoomPercent, 125);

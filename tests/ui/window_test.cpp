@@ -684,14 +684,19 @@ private slots:
         QTRY_COMPARE(Shown(hint), QColor(120, 120, 120));
     }
 
-    void theFrameResizesButNeverCutsTheLayoutOff() {
+    // The frame never cuts the layout off, and the layout grows with it in
+    // the zoom's steps; at the smallest size it is exactly the layout's own.
+    void theFrameResizesAndTheLayoutGrowsWithIt() {
         Open();
         form_->resize(300, 200);
         QTRY_COMPARE(canvas()->size(), QSize(629, 409));
         QCOMPARE(form_->height(), 409 + form_->menuBar()->height());
         form_->resize(900, 700);
         QTRY_COMPARE(form_->size(), QSize(900, 700));
-        // The layout stays where it was; the board keeps its corners.
+        QTRY_COMPARE(canvas()->scale(), 1.25);
+        QCOMPARE(form_->Hintb->geometry(), QRect(240, 490, 51, 21));
+        form_->resize(629, 409 + form_->menuBar()->height());
+        QTRY_COMPARE(canvas()->scale(), 1.0);
         QCOMPARE(form_->Hintb->geometry(), QRect(192, 392, 41, 17));
         QCOMPARE(Shown({240, 16}), QColor(Qt::black));
     }
