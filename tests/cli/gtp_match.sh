@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two games of Orvan at Amateur against gtp-rhino level 1, one with each
 # colour, under orvan-referee. Exits 77 (skipped) when gtp-rhino is missing.
-#   tests/gtp_match.sh REFEREE ENGINE
+#   tests/cli/gtp_match.sh REFEREE ENGINE
 set -euo pipefail
 referee=$1
 engine=$2

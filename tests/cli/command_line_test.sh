@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command-line conventions of both programs: what goes to stdout and
 # stderr, and the exit status.
-#   tests/command_line_test.sh VERSION ORVAN_ENGINE [ORVAN]
+#   tests/cli/command_line_test.sh VERSION ORVAN_ENGINE [ORVAN]
 set -uo pipefail
 version=${1//./\\.}
 engine=$2
