@@ -509,9 +509,21 @@ std::string WriteTranscript(const GameRecord& record) {
     return text;
 }
 
+namespace {
+// A property value as GGF holds it: '\\' and ']' escaped with a backslash.
+std::string Escaped(std::string_view value) {
+    std::string text;
+    for (char c : value) {
+        if (c == '\\' || c == ']') text += '\\';
+        text += c;
+    }
+    return text;
+}
+}  // namespace
+
 std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
-    std::string text = "(;GM[Othello]PC[Orvan]DT[" + header.date + "]PB[" + header.black + "]PW[" +
-                       header.white + "]RE[";
+    std::string text = "(;GM[Othello]PC[Orvan]DT[" + Escaped(header.date) + "]PB[" +
+                       Escaped(header.black) + "]PW[" + Escaped(header.white) + "]RE[";
     if (record.result) {
         const int difference = *record.result;
         text += std::string(difference >= 0 ? "+" : "-") +
