@@ -126,8 +126,9 @@ class GgfReader {
 public:
     explicit GgfReader(std::string_view text) : text_(text) {}
 
-    // Every game, up to one whose text is broken; the refusal of the whole
-    // text when not even the first game starts.
+    // Every game; a game whose text is broken keeps its error, and reading goes
+    // on at the next "(;". The refusal of the whole text when not even the
+    // first game starts.
     std::variant<std::vector<RecordEntry>, RecordError> ReadAll() {
         std::vector<RecordEntry> games;
         SkipBlanks();
@@ -139,8 +140,9 @@ public:
         for (;;) {
             RecordEntry& entry = games.emplace_back();
             entry.record.startBoard = StandardStartBoard();
-            if (!ReadGame(entry)) break;
-            // The next game, after whatever lies between: a count, a line break.
+            ReadGame(entry);
+            // The next game, after whatever lies between: a count, a line break,
+            // the rest of a broken game.
             const size_t next = text_.find("(;", at_);
             if (next == std::string_view::npos) break;
             at_ = next + 2;
@@ -149,12 +151,11 @@ public:
     }
 
 private:
-    // The game's properties after its "(;", to its ";)"; false when the text
-    // breaks off or goes wrong, so that no later game can be told apart.
-    bool ReadGame(RecordEntry& entry) {
+    // The game's properties after its "(;", to its ";)" or to where its text
+    // breaks off or goes wrong.
+    void ReadGame(RecordEntry& entry) {
         auto broken = [&](RecordError error) {
             if (!entry.error) entry.error = std::move(error);
-            return false;
         };
         for (;;) {
             SkipBlanks();
@@ -162,10 +163,10 @@ private:
             if (Take(';')) {
                 SkipBlanks();
                 if (AtEnd()) return broken(Incomplete());
-                if (Take(')')) return true;
+                if (Take(')')) return;
                 return broken(Unexpected());
             }
-            if (Take(')')) return true;
+            if (Take(')')) return;
             std::string name;
             while (!AtEnd() && std::isalpha(static_cast<unsigned char>(Peek())))
                 name += static_cast<char>(std::toupper(static_cast<unsigned char>(text_[at_++])));
@@ -211,7 +212,7 @@ private:
         } else if (name == "BO") {
             const int32_t size = LeadingNumber(value);
             if (size >= 0 && size != 8) {
-                entry.size = size;
+                if (entry.size == 8) entry.size = size;
                 return Error("Only 8 x 8 games can be read: the board is " + std::to_string(size) +
                              " x " + std::to_string(size));
             }
@@ -240,16 +241,16 @@ private:
 
     // GGS types: [s]<size>[k][r<n>][a][b|w]...: synchro pairs, komi, random
     // starts, anti games and so on, all played on the board BO gives with
-    // ordinary moves. Only the size matters here; 0 leaves it to BO.
+    // ordinary moves. Only the size matters here; 0, or no number at all,
+    // leaves it to BO. A size other than 8, once given, stays.
     static std::optional<RecordError> Type(const std::string& value, RecordEntry& entry) {
         std::string type;
         for (char c : value)
             if (!IsBlank(c)) type += c;
         const size_t digits = !type.empty() && Lower(type.front()) == 's' ? 1 : 0;
         const int32_t size = LeadingNumber(type, digits);
-        if (size < 0) return Error("Not a GGF game type: TY[" + value + "]");
-        if (size == 0) return std::nullopt;
-        entry.size = size;
+        if (size <= 0) return std::nullopt;
+        if (entry.size == 8) entry.size = size;
         if (size != 8) return Error("Only 8 x 8 games can be read: TY[" + value + "]");
         return std::nullopt;
     }
