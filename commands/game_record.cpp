@@ -298,8 +298,28 @@ private:
     size_t at_ = 0;
 };
 
+// The end of a label such as "Othello game:" at `first`: a few words of
+// letters and the ':' after them; `first` when there is none.
+size_t LabelEnd(std::string_view text, size_t first) {
+    constexpr int kMostWords = 4;
+    constexpr size_t kLongest = 40;
+    int words = 0;
+    size_t end = first;
+    while (end < text.size() && end - first < kLongest) {
+        const auto c = static_cast<unsigned char>(text[end]);
+        if (std::isalpha(c)) {
+            if (end == first || !std::isalpha(static_cast<unsigned char>(text[end - 1]))) ++words;
+        } else if (c != ' ' && c != '\t') {
+            break;
+        }
+        ++end;
+    }
+    if (words == 0 || words > kMostWords || end == text.size() || text[end] != ':') return first;
+    return end + 1;
+}
+
 // The text a position or transcript is read from: '%' comment lines and a
-// leading label such as "Othello:" become blanks, so that characters keep
+// leading label such as "Othello game:" become blanks, so that characters keep
 // their numbers.
 std::string WithoutComments(std::string_view text) {
     std::string kept(text);
@@ -317,12 +337,31 @@ std::string WithoutComments(std::string_view text) {
     }
     size_t first = 0;
     while (first < kept.size() && IsBlank(kept[first])) ++first;
-    size_t end = first;
-    while (end < kept.size() && std::isalpha(static_cast<unsigned char>(kept[end]))) ++end;
-    constexpr size_t kLongestLabel = 16;
-    if (end > first && end - first <= kLongestLabel && end < kept.size() && kept[end] == ':')
-        kept.replace(first, end + 1 - first, end + 1 - first, ' ');
+    const size_t end = LabelEnd(kept, first);
+    kept.replace(first, end - first, end - first, ' ');
     return kept;
+}
+
+// The lines of a text that holds several positions, one a line, as a problem
+// file does: every line that is not blank. None when the text holds at most
+// one such line, perhaps a position spread over several lines.
+std::vector<std::string_view> PositionLines(std::string_view text) {
+    constexpr size_t kSquares = 64;
+    std::vector<std::string_view> lines;
+    int32_t positions = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (std::all_of(line.begin(), line.end(), IsBlank)) continue;
+        lines.push_back(line);
+        const std::string_view squares = line.substr(0, line.find(';'));
+        positions += static_cast<size_t>(std::count_if(squares.begin(), squares.end(), [](char c) {
+                         return !IsBlank(c);
+                     })) >= kSquares;
+    }
+    if (positions < 2) lines.clear();
+    return lines;
 }
 
 RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
@@ -388,8 +427,12 @@ std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view
     if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
         return Error("The game record is empty");
     std::vector<RecordEntry> games;
-    games.push_back(EntryOf(kept.find_first_of("XO*") != std::string::npos ? ReadPosition(kept)
-                                                                           : ReadTranscript(kept)));
+    if (kept.find_first_of("XO*") == std::string::npos) {
+        games.push_back(EntryOf(ReadTranscript(kept)));
+        return games;
+    }
+    for (std::string_view line : PositionLines(kept)) games.push_back(EntryOf(ReadPosition(line)));
+    if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
     return games;
 }
 

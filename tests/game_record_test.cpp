@@ -76,6 +76,8 @@ TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
         {"(;GM[Othello]TY[x8]BO[8 " + Row("*O") + " O];)", Row("XO"), Colour::White, ""},
         {"(;GM[Othello]TY[]B[F5];)", start, Colour::Black, "f5"},
         {"Othello: f5 d6", start, Colour::Black, "f5 d6"},
+        {"Othello game record: f5 d6", start, Colour::Black, "f5 d6"},
+        {"Problem one:\n" + Row("XO") + " O", Row("XO"), Colour::White, ""},
         {"\xEF\xBB\xBF(;GM[Othello]B[F5];)", start, Colour::Black, "f5"},
         {"\xEF\xBB\xBF"
          "f5d6",
