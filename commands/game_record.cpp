@@ -126,8 +126,9 @@ class GgfReader {
 public:
     explicit GgfReader(std::string_view text) : text_(text) {}
 
-    // Every game, up to one whose text is broken; the refusal of the whole
-    // text when not even the first game starts.
+    // Every game; a game whose text is broken keeps its error, and reading goes
+    // on at the next "(;". The refusal of the whole text when not even the
+    // first game starts.
     std::variant<std::vector<RecordEntry>, RecordError> ReadAll() {
         std::vector<RecordEntry> games;
         SkipBlanks();
@@ -139,8 +140,9 @@ public:
         for (;;) {
             RecordEntry& entry = games.emplace_back();
             entry.record.startBoard = StandardStartBoard();
-            if (!ReadGame(entry)) break;
-            // The next game, after whatever lies between: a count, a line break.
+            ReadGame(entry);
+            // The next game, after whatever lies between: a count, a line break,
+            // the rest of a broken game.
             const size_t next = text_.find("(;", at_);
             if (next == std::string_view::npos) break;
             at_ = next + 2;
@@ -149,12 +151,11 @@ public:
     }
 
 private:
-    // The game's properties after its "(;", to its ";)"; false when the text
-    // breaks off or goes wrong, so that no later game can be told apart.
-    bool ReadGame(RecordEntry& entry) {
+    // The game's properties after its "(;", to its ";)" or to where its text
+    // breaks off or goes wrong.
+    void ReadGame(RecordEntry& entry) {
         auto broken = [&](RecordError error) {
             if (!entry.error) entry.error = std::move(error);
-            return false;
         };
         for (;;) {
             SkipBlanks();
@@ -162,10 +163,10 @@ private:
             if (Take(';')) {
                 SkipBlanks();
                 if (AtEnd()) return broken(Incomplete());
-                if (Take(')')) return true;
+                if (Take(')')) return;
                 return broken(Unexpected());
             }
-            if (Take(')')) return true;
+            if (Take(')')) return;
             std::string name;
             while (!AtEnd() && std::isalpha(static_cast<unsigned char>(Peek())))
                 name += static_cast<char>(std::toupper(static_cast<unsigned char>(text_[at_++])));
@@ -211,7 +212,7 @@ private:
         } else if (name == "BO") {
             const int32_t size = LeadingNumber(value);
             if (size >= 0 && size != 8) {
-                entry.size = size;
+                if (entry.size == 8) entry.size = size;
                 return Error("Only 8 x 8 games can be read: the board is " + std::to_string(size) +
                              " x " + std::to_string(size));
             }
@@ -240,16 +241,16 @@ private:
 
     // GGS types: [s]<size>[k][r<n>][a][b|w]...: synchro pairs, komi, random
     // starts, anti games and so on, all played on the board BO gives with
-    // ordinary moves. Only the size matters here; 0 leaves it to BO.
+    // ordinary moves. Only the size matters here; 0, or no number at all,
+    // leaves it to BO. A size other than 8, once given, stays.
     static std::optional<RecordError> Type(const std::string& value, RecordEntry& entry) {
         std::string type;
         for (char c : value)
             if (!IsBlank(c)) type += c;
         const size_t digits = !type.empty() && Lower(type.front()) == 's' ? 1 : 0;
         const int32_t size = LeadingNumber(type, digits);
-        if (size < 0) return Error("Not a GGF game type: TY[" + value + "]");
-        if (size == 0) return std::nullopt;
-        entry.size = size;
+        if (size <= 0) return std::nullopt;
+        if (entry.size == 8) entry.size = size;
         if (size != 8) return Error("Only 8 x 8 games can be read: TY[" + value + "]");
         return std::nullopt;
     }
@@ -297,8 +298,28 @@ private:
     size_t at_ = 0;
 };
 
+// The end of a label such as "Othello game:" at `first`: a few words of
+// letters and the ':' after them; `first` when there is none.
+size_t LabelEnd(std::string_view text, size_t first) {
+    constexpr int kMostWords = 4;
+    constexpr size_t kLongest = 40;
+    int words = 0;
+    size_t end = first;
+    while (end < text.size() && end - first < kLongest) {
+        const auto c = static_cast<unsigned char>(text[end]);
+        if (std::isalpha(c)) {
+            if (end == first || !std::isalpha(static_cast<unsigned char>(text[end - 1]))) ++words;
+        } else if (c != ' ' && c != '\t') {
+            break;
+        }
+        ++end;
+    }
+    if (words == 0 || words > kMostWords || end == text.size() || text[end] != ':') return first;
+    return end + 1;
+}
+
 // The text a position or transcript is read from: '%' comment lines and a
-// leading label such as "Othello:" become blanks, so that characters keep
+// leading label such as "Othello game:" become blanks, so that characters keep
 // their numbers.
 std::string WithoutComments(std::string_view text) {
     std::string kept(text);
@@ -316,12 +337,31 @@ std::string WithoutComments(std::string_view text) {
     }
     size_t first = 0;
     while (first < kept.size() && IsBlank(kept[first])) ++first;
-    size_t end = first;
-    while (end < kept.size() && std::isalpha(static_cast<unsigned char>(kept[end]))) ++end;
-    constexpr size_t kLongestLabel = 16;
-    if (end > first && end - first <= kLongestLabel && end < kept.size() && kept[end] == ':')
-        kept.replace(first, end + 1 - first, end + 1 - first, ' ');
+    const size_t end = LabelEnd(kept, first);
+    kept.replace(first, end - first, end - first, ' ');
     return kept;
+}
+
+// The lines of a text that holds several positions, one a line, as a problem
+// file does: every line that is not blank. None when the text holds at most
+// one such line, perhaps a position spread over several lines.
+std::vector<std::string_view> PositionLines(std::string_view text) {
+    constexpr size_t kSquares = 64;
+    std::vector<std::string_view> lines;
+    int32_t positions = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (std::all_of(line.begin(), line.end(), IsBlank)) continue;
+        lines.push_back(line);
+        const std::string_view squares = line.substr(0, line.find(';'));
+        positions += static_cast<size_t>(std::count_if(squares.begin(), squares.end(), [](char c) {
+                         return !IsBlank(c);
+                     })) >= kSquares;
+    }
+    if (positions < 2) lines.clear();
+    return lines;
 }
 
 RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
@@ -387,8 +427,12 @@ std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view
     if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
         return Error("The game record is empty");
     std::vector<RecordEntry> games;
-    games.push_back(EntryOf(kept.find_first_of("XO*") != std::string::npos ? ReadPosition(kept)
-                                                                           : ReadTranscript(kept)));
+    if (kept.find_first_of("XO*") == std::string::npos) {
+        games.push_back(EntryOf(ReadTranscript(kept)));
+        return games;
+    }
+    for (std::string_view line : PositionLines(kept)) games.push_back(EntryOf(ReadPosition(line)));
+    if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
     return games;
 }
 
@@ -509,9 +553,21 @@ std::string WriteTranscript(const GameRecord& record) {
     return text;
 }
 
+namespace {
+// A property value as GGF holds it: '\\' and ']' escaped with a backslash.
+std::string Escaped(std::string_view value) {
+    std::string text;
+    for (char c : value) {
+        if (c == '\\' || c == ']') text += '\\';
+        text += c;
+    }
+    return text;
+}
+}  // namespace
+
 std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
-    std::string text = "(;GM[Othello]PC[Orvan]DT[" + header.date + "]PB[" + header.black + "]PW[" +
-                       header.white + "]RE[";
+    std::string text = "(;GM[Othello]PC[Orvan]DT[" + Escaped(header.date) + "]PB[" +
+                       Escaped(header.black) + "]PW[" + Escaped(header.white) + "]RE[";
     if (record.result) {
         const int difference = *record.result;
         text += std::string(difference >= 0 ? "+" : "-") +

@@ -65,8 +65,9 @@ struct RecordEntry {
 // Every game of a text, in any of the three notations. A byte-order mark and
 // blanks are skipped first. GGF when the text starts with '(' or holds "(;": every
 // game in it, a game count before a game skipped; else '%' comment lines are
-// skipped and it is a position when it holds an 'X', 'O' or '*' (no transcript
-// does), a transcript otherwise (after a label such as "Othello:"), one game.
+// skipped, a label such as "Othello game:" too, and it is a position when it
+// holds an 'X', 'O' or '*' (no transcript does), a transcript otherwise: one
+// game, or one game a line when several lines hold a position each.
 // A text no game can be found in is refused whole.
 std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view text);
 

@@ -26,9 +26,11 @@ namespace {
 
 constexpr auto kFileFilter = "Game records (*.ggf *.txt);;All files (*)";
 
+// GGF, transcripts and positions, problem files and scripts.
 bool IsRecordFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QStringLiteral("ggf") || suffix == QStringLiteral("txt");
+    return suffix == QStringLiteral("ggf") || suffix == QStringLiteral("txt") ||
+           suffix == QStringLiteral("obf") || suffix == QStringLiteral("src");
 }
 
 std::string Now() { return orvan::GgsDate(QDateTime::currentSecsSinceEpoch()); }

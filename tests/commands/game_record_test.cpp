@@ -71,7 +71,13 @@ TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
          "f5 pass pass pass"},
         {"(;GM[Othello]TY[8kr20]KB[y]KW[n]KM[+2.5]B[F5];)", start, Colour::Black, "f5"},
         {"(;GM[Othello]TY[0]BO[8 " + Row("*O") + " O];)", Row("XO"), Colour::White, ""},
+        // A type without a size leaves it to BO, as TY[0] does.
+        {"(;GM[Othello]TY[anti]B[F5];)", start, Colour::Black, "f5"},
+        {"(;GM[Othello]TY[x8]BO[8 " + Row("*O") + " O];)", Row("XO"), Colour::White, ""},
+        {"(;GM[Othello]TY[]B[F5];)", start, Colour::Black, "f5"},
         {"Othello: f5 d6", start, Colour::Black, "f5 d6"},
+        {"Othello game record: f5 d6", start, Colour::Black, "f5 d6"},
+        {"Problem one:\n" + Row("XO") + " O", Row("XO"), Colour::White, ""},
         {"\xEF\xBB\xBF(;GM[Othello]B[F5];)", start, Colour::Black, "f5"},
         {"\xEF\xBB\xBF"
          "f5d6",
@@ -138,6 +144,10 @@ TEST(GameRecordReading, ReadsEveryGameOfAText) {
               "There is no game 4: the text holds 3 games");
     EXPECT_EQ(std::get<RecordError>(ReadRecord("1 " + t.small + "\n1 " + t.small)).message,
               "Game 1: Only 8 x 8 games can be read: TY[4]");
+    // A size other than 8 stays, whatever type follows it.
+    const std::string tenThenEight =
+        "(;GM[Othello]BO[10 " + std::string(100, '-') + " *]TY[8];)(;GM[Othello]B[F5];)";
+    EXPECT_EQ(std::get<CheckedGame>(ReadCheckedGame(tenThenEight)).number, 2);
 }
 
 // Every game of the committed records, written as Orvan writes it, reads back
@@ -458,7 +468,8 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         {"(;GM[Othello]TY[s10r]B[F5];)", "Only 8 x 8 games can be read: TY[s10r]"},
         {"(;GM[Othello]BO[10 " + std::string(100, '-') + " *];)",
          "Only 8 x 8 games can be read: the board is 10 x 10"},
-        {"(;GM[Othello]TY[anti];)", "Not a GGF game type: TY[anti]"},
+        {"(;GM[Othello]TY[anti]BO[6 " + std::string(36, '-') + " *];)",
+         "Only 8 x 8 games can be read: the board is 6 x 6"},
         {"Othello: (;GM[Othello]B[F5];)", "Not a GGF game: it must start with \"(;\""},
         {"(;GM[Othello]TY[4]BO[4 -----O*--*O----- *];)(;GM[Othello]TY[6];)",
          "Game 1: Only 8 x 8 games can be read: TY[4]"},

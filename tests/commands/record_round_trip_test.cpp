@@ -117,6 +117,21 @@ void RoundTrip(Profile profile, uint64_t seed) {
     }
 }
 
+// Names holding the characters GGF escapes are written so that they read back.
+TEST(RecordRoundTrip, NamesWithEscapedCharacters) {
+    const std::string names = R"(PB[al\]ice]PW[b\\ob])";
+    Session a;
+    ASSERT_EQ(a.game().OpenRecord("(;GM[Othello]" + names + "B[F5]W[D6];)"), std::nullopt);
+    const std::string saved = a.game().RecordText(false, kDate);
+    EXPECT_NE(saved.find(names), std::string::npos) << saved;
+    const GameRecord read = std::get<GameRecord>(ReadRecord(saved));
+    EXPECT_EQ(read.black, "al]ice");
+    EXPECT_EQ(read.white, "b\\ob");
+    Session b;
+    ASSERT_EQ(b.game().OpenRecord(saved), std::nullopt);
+    EXPECT_EQ(b.game().RecordText(false, kDate), saved);
+}
+
 TEST(RecordRoundTrip, AfterRandomCommandSequences) {
     const int count = SequenceCount();
     for (const Profile profile : {Profile::Light, Profile::Endgame}) {

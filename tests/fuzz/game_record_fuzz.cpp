@@ -1,8 +1,8 @@
 // The game record reader on any bytes. Every game of a text that is legal,
-// written as Orvan writes it, reads back to the same turns. The text's first
-// 8 x 8 game, when legal, is opened in a game; the game's own record of it
-// must then read back and be legal, and every position of the line must hold
-// consistent counts.
+// written as Orvan writes it with its own names, reads back to the same turns
+// and names. The text's first 8 x 8 game, when legal, is opened in a game; the
+// game's own record of it must then read back and be legal, and every position
+// of the line must hold consistent counts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,10 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const auto game = orvan::ReadCheckedGame(text, static_cast<int32_t>(n));
             const auto* checked = std::get_if<orvan::CheckedGame>(&game);
             if (checked == nullptr) continue;
+            // The record's own names, whatever characters they hold.
+            const orvan::GameRecord& record = checked->record;
             const std::string written =
-                orvan::WriteGgf(orvan::WrittenRecord(*checked), {"d", "b", "w"});
+                orvan::WriteGgf(orvan::WrittenRecord(*checked), {"d", record.black, record.white});
             const auto reread = orvan::ReadCheckedGame(written);
             CHECK(std::holds_alternative<orvan::CheckedGame>(reread));
+            CHECK(std::get<orvan::CheckedGame>(reread).record.black == record.black &&
+                  std::get<orvan::CheckedGame>(reread).record.white == record.white);
             const auto& turns = std::get<orvan::CheckedGame>(reread).turns;
             CHECK(turns.size() == checked->turns.size());
             for (size_t i = 0; i < turns.size(); ++i)

@@ -223,6 +223,15 @@ private slots:
         QVERIFY(QFile::exists(Path(QStringLiteral("game.txt"))));
         QVERIFY(form_->SaveGameFile(Path(QStringLiteral("again.txt"))));
         QCOMPARE(ReadFile(Path(QStringLiteral("again.txt"))), QByteArray("f5d6\n"));
+        // Problem files and scripts are taken too; other files are not.
+        for (const QString& name : {QStringLiteral("problems.obf"), QStringLiteral("study.SRC"),
+                                    QStringLiteral("notes.pdf")}) {
+            QMimeData other;
+            other.setUrls({QUrl::fromLocalFile(Path(name))});
+            QDragEnterEvent enterOther(QPoint(300, 100), copyOrMove, &other, Qt::LeftButton, {});
+            QApplication::sendEvent(form_.get(), &enterOther);
+            QCOMPARE(enterOther.isAccepted(), !name.endsWith(QStringLiteral(".pdf")));
+        }
 
         // A binary file and a missing one: a message box each, the game stays.
         const orvan::GameState before = state();
