@@ -175,17 +175,28 @@ template <int K>
 }
 
 // A ply below the second that is not the last, with its moves taken those
-// that leave the opponent fewest replies first. Its value is the same in any
-// order: only plies 1 and 2 tell which move gives it, and a cut-off result
-// only has to reach the bound. Good moves first make the cut-offs come early.
+// that leave the opponent fewest replies first, after the move that stopped
+// this ply last time, which often stops it again before the others are
+// sorted. Its value is the same in any order: only plies 1 and 2 tell which
+// move gives it, and a cut-off result only has to reach the bound. Good moves
+// first make the cut-offs come early.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
+    Bits moves = bits::Moves(me, opp) & t.listed;
+    anyLegal = moves != 0;
+    int32_t m = kNoScore;
+    int& cutting = t.cuttingMove[K];
+    if (moves >> cutting & 1) {
+        moves &= ~Bit(cutting);
+        if (SearchMove<K>(t, cutting, bits::Flips(cutting, me, opp), nullptr, me, opp, parentScore,
+                          aboveBest, floor, false, m))
+            return m;
+    }
     int squares[64];
     Bits flipsOf[64];
     int keys[64];
     int count = 0;
-    const Bits moves = bits::Moves(me, opp) & t.listed;
     for (Bits rest = moves; rest != 0; rest &= rest - 1) {
         const int q = std::countr_zero(rest);
         const Bits flips = bits::Flips(q, me, opp);
@@ -201,12 +212,13 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         flipsOf[i] = flips;
         keys[i] = key;
     }
-    anyLegal = count > 0;
-    int32_t m = kNoScore;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
-                          floor, false, m))
+                          floor, false, m)) {
+            cutting = squares[i];
             break;
+        }
+    }
     return m;
 }
 
@@ -257,14 +269,32 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             }
             anyLegal = m != kNoScore;
         } else {
+            // Not the last ply: the move that stopped this ply last time
+            // first, as it often stops it again (any order will do, see
+            // SortedMoves).
+            int& cutting = t.cuttingMove[K];
+            int first = -1;
+            if (!last && K >= 3 && (t.listed & ~(me | opp)) >> cutting & 1) {
+                const Bits flips = TryFlips(tries, cutting, me, opp);
+                if (flips != 0) {
+                    anyLegal = true;
+                    first = cutting;
+                    if (SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore, aboveBest,
+                                      floor, last, m))
+                        return m;
+                }
+            }
             for (Bits places = tries.places; places != 0; places &= places - 1) {
                 const int q = NextInList(t, places);
+                if (q == first) continue;
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
                 if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
-                                  last, m))
+                                  last, m)) {
+                    if (!last) cutting = q;
                     break;
+                }
             }
         }
     }
@@ -364,6 +394,7 @@ void PrepareTurn(GameState& g, Turn& t) {
         t.last[ply] = IsLastPly(g, ply);
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
         t.leadingMove[ply] = 0;
+        t.cuttingMove[ply] = 0;
     }
     for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
