@@ -175,11 +175,12 @@ template <int K>
 }
 
 // A ply below the second that is not the last, with its moves taken those
-// that leave the opponent fewest replies first, after the move that stopped
-// this ply last time, which often stops it again before the others are
-// sorted. Its value is the same in any order: only plies 1 and 2 tell which
-// move gives it, and a cut-off result only has to reach the bound. Good moves
-// first make the cut-offs come early.
+// that leave the opponent fewest replies first. Its value is the same in any
+// order: only plies 1 and 2 tell which move gives it, and a cut-off result
+// only has to reach the bound. Good moves first make the cut-offs come early.
+// While the base scores are square weights, the move that stopped this ply
+// last time goes first, before the others are sorted: it often stops it
+// again. Once they count flips, the fewest replies order does better alone.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
@@ -187,7 +188,7 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
     anyLegal = moves != 0;
     int32_t m = kNoScore;
     int& cutting = t.cuttingMove[K];
-    if (moves >> cutting & 1) {
+    if (!t.flipsAsBase && (moves >> cutting & 1)) {
         moves &= ~Bit(cutting);
         if (SearchMove<K>(t, cutting, bits::Flips(cutting, me, opp), nullptr, me, opp, parentScore,
                           aboveBest, floor, false, m))
@@ -270,11 +271,11 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             anyLegal = m != kNoScore;
         } else {
             // Not the last ply: the move that stopped this ply last time
-            // first, as it often stops it again (any order will do, see
-            // SortedMoves).
+            // first, as it often stops it again, while the base scores are
+            // square weights (any order will do, see SortedMoves).
             int& cutting = t.cuttingMove[K];
             int first = -1;
-            if (!last && K >= 3 && (t.listed & ~(me | opp)) >> cutting & 1) {
+            if (!last && K >= 3 && !t.flipsAsBase && (t.listed & ~(me | opp)) >> cutting & 1) {
                 const Bits flips = TryFlips(tries, cutting, me, opp);
                 if (flips != 0) {
                     anyLegal = true;
