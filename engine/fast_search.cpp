@@ -175,12 +175,13 @@ template <int K>
 }
 
 // A ply below the second that is not the last, with its moves taken those
-// that leave the opponent fewest replies first. Its value is the same in any
-// order: only plies 1 and 2 tell which move gives it, and a cut-off result
-// only has to reach the bound. Good moves first make the cut-offs come early.
-// While the base scores are square weights, the move that stopped this ply
-// last time goes first, before the others are sorted: it often stops it
-// again. Once they count flips, the fewest replies order does better alone.
+// that leave the opponent fewest replies first, a reply into a corner
+// counting three. Its value is the same in any order: only plies 1 and 2
+// tell which move gives it, and a cut-off result only has to reach the
+// bound. Good moves first make the cut-offs come early. While the base
+// scores are square weights, the move that stopped this ply last time goes
+// first, before the others are sorted: it often stops it again. Once they
+// count flips, the sorted order does better alone.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
@@ -202,7 +203,8 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         const int q = std::countr_zero(rest);
         const Bits flips = bits::Flips(q, me, opp);
         const Bits meAfter = me | flips | Bit(q);
-        const int key = PopCount(bits::Moves(opp & ~flips, meAfter) & t.listed);
+        const Bits replies = bits::Moves(opp & ~flips, meAfter) & t.listed;
+        const int key = PopCount(replies) + 2 * PopCount(replies & kCornerBits);
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             squares[i] = squares[i - 1];
