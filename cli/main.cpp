@@ -7,7 +7,8 @@
 //                                 Fun1's slowest turn after each way of starting
 //                                 it, then the same games with the straightforward
 //                                 search; then the turns of real play in
-//                                 cli/bench_positions.txt with both searches
+//                                 cli/bench_positions.txt with both searches,
+//                                 and the ten slowest of each level
 //   script [--level N]            every command of the game read from stdin, the
 //                                 screen printed after each
 //   levels                        the playing levels, number and name
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -87,7 +89,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "    Plays the same games at every level and prints timings and peak memory,\n"
      "    then compares with the straightforward search (left out with 'fast').\n"
      "    Then searches the positions of bench_positions.txt, turns from games\n"
-     "    against another engine, with both searches (the fast one only with 'fast').\n"},
+     "    against another engine, with both searches (the fast one only with 'fast'),\n"
+     "    and prints the ten slowest turns of each level with their move numbers.\n"},
     {"script",
      "script [--level N]\n"
      "    Starts the game as the window does (the settings file in memory, holding\n"
@@ -367,16 +370,26 @@ PositionSearch SearchPosition(const AnalyzeRequest& request, bool referenceSearc
             std::move(result)};
 }
 
+// The fast search is timed this many times per position, the least kept: a
+// busy machine only ever adds to a turn's time.
+constexpr int kFastTimings = 3;
+
+// One position's turn: its move number and the processor time of each search.
+struct TimedTurn {
+    int moveNumber;
+    double fastCpu;
+    double referenceCpu;
+};
+
 // The positions of one level, searched by the fast search and, when
 // compared, by the straightforward one.
 struct PositionsRun {
     int positions = 0;
     double fastCpu = 0;
-    double slowestCpu = 0;
-    int slowestMove = 0;
     int64_t nodes = 0;
     double referenceCpu = 0;
     bool agree = true;
+    std::vector<TimedTurn> turns;
 };
 
 // The level named by a line's level=L, 0 when it names none.
@@ -390,9 +403,28 @@ int32_t LevelOfLine(const std::string& line) {
     return ParseNumber(value, &level) ? level : 0;
 }
 
-// The turns of real play: the computer's positions from move 40 to 50 of games
-// against gtp-rhino, where its slowest turns come. Returns the processor time
-// of both searches over all of them through the two totals.
+constexpr size_t kSlowestShown = 10;
+
+// The slowest turns of one level, slowest first: move number, fast and
+// straightforward processor time and their ratio.
+void PrintSlowestTurns(int32_t level, std::vector<TimedTurn> turns, bool compare) {
+    const size_t shown = std::min(kSlowestShown, turns.size());
+    std::partial_sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(shown),
+                      turns.end(),
+                      [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu > b.fastCpu; });
+    std::printf("%-6d", level);
+    for (size_t i = 0; i < shown; ++i) {
+        const TimedTurn& turn = turns[i];
+        std::printf(" %6.1f @%-2d", turn.fastCpu, turn.moveNumber);
+        if (compare)
+            std::printf(" x%-5.0f", turn.fastCpu > 0 ? turn.referenceCpu / turn.fastCpu : 0.0);
+    }
+    std::printf("\n");
+}
+
+// The turns of real play: the computer's positions in games against
+// gtp-rhino, at every move. Returns the processor time of both searches over
+// all of them through the two totals.
 bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTotal) {
     std::ifstream in(ORVAN_BENCH_POSITIONS);
     if (!in) {
@@ -409,31 +441,40 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
         while (i < std::size(kLevels) && kLevels[i].number != level) ++i;
         if (request == nullptr || i == std::size(kLevels)) continue;
         PositionsRun& run = runs[i];
-        const PositionSearch fast = SearchPosition(*request, false);
+        PositionSearch fast = SearchPosition(*request, false);
+        for (int n = 1; n < kFastTimings; ++n)
+            fast.cpuMilliseconds =
+                std::min(fast.cpuMilliseconds, SearchPosition(*request, false).cpuMilliseconds);
         ++run.positions;
         run.fastCpu += fast.cpuMilliseconds;
         run.nodes += fast.nodes;
-        if (fast.cpuMilliseconds > run.slowestCpu) {
-            run.slowestCpu = fast.cpuMilliseconds;
-            run.slowestMove = request->moveNumber;
-        }
+        TimedTurn turn{request->moveNumber, fast.cpuMilliseconds, 0};
         if (compare) {
             const PositionSearch reference = SearchPosition(*request, true);
+            turn.referenceCpu = reference.cpuMilliseconds;
             run.referenceCpu += reference.cpuMilliseconds;
             run.agree = run.agree && reference.result == fast.result;
         }
+        run.turns.push_back(turn);
     }
-    std::printf("\npositions from play against gtp-rhino, processor time:\n");
-    std::printf("%-6s %9s %10s %16s %12s %7s %13s %6s\n", "level", "positions", "fast cpu",
-                "slowest cpu", "ref cpu ms", "ratio", "fast nodes/s", "agree");
+    std::printf("\npositions from play against gtp-rhino, processor time (fast: least of %d):\n",
+                kFastTimings);
+    std::printf("%-6s %9s %10s %9s %16s %12s %7s %13s %6s\n", "level", "positions", "fast cpu",
+                "mean", "slowest cpu", "ref cpu ms", "ratio", "fast nodes/s", "agree");
     bool allAgree = true;
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         const PositionsRun& run = runs[i];
         allAgree = allAgree && run.agree;
         referenceCpuTotal += run.referenceCpu;
         fastCpuTotal += run.fastCpu;
-        std::printf("%-6d %9d %10.1f %16s", kLevels[i].number, run.positions, run.fastCpu,
-                    SlowestText(run.slowestCpu, run.slowestMove).c_str());
+        const auto slowest = std::max_element(
+            run.turns.begin(), run.turns.end(),
+            [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu < b.fastCpu; });
+        std::printf("%-6d %9d %10.1f %9.2f %16s", kLevels[i].number, run.positions, run.fastCpu,
+                    run.positions > 0 ? run.fastCpu / run.positions : 0.0,
+                    slowest == run.turns.end()
+                        ? "-"
+                        : SlowestText(slowest->fastCpu, slowest->moveNumber).c_str());
         if (compare)
             std::printf(" %12.1f %7.1f", run.referenceCpu,
                         run.fastCpu > 0 ? run.referenceCpu / run.fastCpu : 0.0);
@@ -442,6 +483,10 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
         std::printf(" %13.0f %6s\n", PerSecond(run.nodes, run.fastCpu),
                     compare ? (run.agree ? "yes" : "NO") : "-");
     }
+    std::printf("\nthe %zu slowest turns per level: fast cpu ms @move%s\n", kSlowestShown,
+                compare ? " xratio to the straightforward search" : "");
+    for (size_t i = 0; i < std::size(kLevels); ++i)
+        PrintSlowestTurns(kLevels[i].number, runs[i].turns, compare);
     return allAgree;
 }
 

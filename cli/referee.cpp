@@ -1,5 +1,5 @@
 // orvan-referee: one game between two GTP engines, each a shell command.
-//   orvan-referee --black CMD --white CMD [--seed S --plies N]
+//   orvan-referee --black CMD --white CMD [--seed S --plies N] [--positions]
 // The referee keeps the board with rules of its own, written apart from the
 // game library on purpose, so that a fault in either engine's rules shows up
 // as a refused or disputed move. An opening of N random plies (from seed S)
@@ -7,7 +7,11 @@
 // engines' final_score must equal the referee's count. Prints
 //   moves: <every move>
 //   result=B+n black_moves=.. black_mean_ms=.. black_max_ms=.. white_...
-// and exits 0, or names the fault on stderr and exits 1.
+// and exits 0, or names the fault on stderr and exits 1. With --positions,
+// every position an engine is asked to move in comes first, as
+//   position b|w BOARD X|O
+// (BOARD a1..h1, a2..h2, ..., the side to move last): the analyze line of
+// that turn, from which the bench's positions are gathered.
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,8 +189,15 @@ int main(int argc, char** argv) {
     std::string commands[2];
     uint64_t seed = 1;
     int plies = 0;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool printPositions = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
+        if (option == "--positions") {
+            printPositions = true;
+            --i;  // a flag: no value follows
+            continue;
+        }
+        if (i + 1 == argc) Fail("option " + std::string(option) + " needs a value");
         if (option == "--black")
             commands[0] = argv[i + 1];
         else if (option == "--white")
@@ -198,8 +209,8 @@ int main(int argc, char** argv) {
         else
             Fail("unknown option " + std::string(option));
     }
-    if (argc % 2 != 1 || commands[0].empty() || commands[1].empty())
-        Fail("usage: orvan-referee --black CMD --white CMD [--seed S --plies N]");
+    if (commands[0].empty() || commands[1].empty())
+        Fail("usage: orvan-referee --black CMD --white CMD [--seed S --plies N] [--positions]");
 
     // An engine that dies shows as a closed pipe, reported below, not as a signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -229,6 +240,8 @@ int main(int argc, char** argv) {
             square = legal[random.Pick(legal.size())];
             mover.Require(std::string("play ") + colours[side] + " " + SquareName(square));
         } else {
+            if (printPositions && !legal.empty())
+                std::printf("position %s %.64s %c\n", colours[side], board.cell, discs[side]);
             std::string answer;
             const auto start = std::chrono::steady_clock::now();
             if (!mover.Send(std::string("genmove ") + colours[side], &answer))

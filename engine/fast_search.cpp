@@ -175,22 +175,36 @@ template <int K>
 }
 
 // A ply below the second that is not the last, with its moves taken those
-// that leave the opponent fewest replies first. Its value is the same in any
-// order: only plies 1 and 2 tell which move gives it, and a cut-off result
-// only has to reach the bound. Good moves first make the cut-offs come early.
+// that leave the opponent fewest replies first, a reply into a corner
+// counting three. Its value is the same in any order: only plies 1 and 2
+// tell which move gives it, and a cut-off result only has to reach the
+// bound. Good moves first make the cut-offs come early. While the base
+// scores are square weights, the move that stopped this ply last time goes
+// first, before the others are sorted: it often stops it again. Once they
+// count flips, the sorted order does better alone.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
+    Bits moves = bits::Moves(me, opp) & t.listed;
+    anyLegal = moves != 0;
+    int32_t m = kNoScore;
+    int& cutting = t.cuttingMove[K];
+    if (!t.flipsAsBase && (moves >> cutting & 1)) {
+        moves &= ~Bit(cutting);
+        if (SearchMove<K>(t, cutting, bits::Flips(cutting, me, opp), nullptr, me, opp, parentScore,
+                          aboveBest, floor, false, m))
+            return m;
+    }
     int squares[64];
     Bits flipsOf[64];
     int keys[64];
     int count = 0;
-    const Bits moves = bits::Moves(me, opp) & t.listed;
     for (Bits rest = moves; rest != 0; rest &= rest - 1) {
         const int q = std::countr_zero(rest);
         const Bits flips = bits::Flips(q, me, opp);
         const Bits meAfter = me | flips | Bit(q);
-        const int key = PopCount(bits::Moves(opp & ~flips, meAfter) & t.listed);
+        const Bits replies = bits::Moves(opp & ~flips, meAfter) & t.listed;
+        const int key = PopCount(replies) + 2 * PopCount(replies & kCornerBits);
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             squares[i] = squares[i - 1];
@@ -201,12 +215,13 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         flipsOf[i] = flips;
         keys[i] = key;
     }
-    anyLegal = count > 0;
-    int32_t m = kNoScore;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
-                          floor, false, m))
+                          floor, false, m)) {
+            cutting = squares[i];
             break;
+        }
+    }
     return m;
 }
 
@@ -257,14 +272,32 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             }
             anyLegal = m != kNoScore;
         } else {
+            // Not the last ply: the move that stopped this ply last time
+            // first, as it often stops it again, while the base scores are
+            // square weights (any order will do, see SortedMoves).
+            int& cutting = t.cuttingMove[K];
+            int first = -1;
+            if (!last && K >= 3 && !t.flipsAsBase && (t.listed & ~(me | opp)) >> cutting & 1) {
+                const Bits flips = TryFlips(tries, cutting, me, opp);
+                if (flips != 0) {
+                    anyLegal = true;
+                    first = cutting;
+                    if (SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore, aboveBest,
+                                      floor, last, m))
+                        return m;
+                }
+            }
             for (Bits places = tries.places; places != 0; places &= places - 1) {
                 const int q = NextInList(t, places);
+                if (q == first) continue;
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
                 if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
-                                  last, m))
+                                  last, m)) {
+                    if (!last) cutting = q;
                     break;
+                }
             }
         }
     }
@@ -364,6 +397,7 @@ void PrepareTurn(GameState& g, Turn& t) {
         t.last[ply] = IsLastPly(g, ply);
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
         t.leadingMove[ply] = 0;
+        t.cuttingMove[ply] = 0;
     }
     for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
