@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/analyze_line.h"
+#include "cli/bench.h"
 #include "cli/headless_game.h"
 #include "cli/script_runner.h"
 #include "cli/text.h"
@@ -63,6 +64,11 @@ TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
     EXPECT_EQ(AnalyzeLineOutput(*g, std::string(cases[0].position) + " level=7").substr(0, 3),
               "47 ");
 }
+
+// The node count of bench's fixed set of searches. It changes exactly when the
+// search's work changes: a commit that changes it says why, with the new
+// figure (`orvan-engine bench` prints it first).
+TEST(Bench, SignatureIsTheNodeCountOfTheFixedSearches) { EXPECT_EQ(BenchSignature(), 8108093); }
 
 TEST(Text, OneNumberParserForEveryTool) {
     const struct {

@@ -1,0 +1,324 @@
+// `orvan-engine bench`: whole games and positions of real play, timed with
+// the fast search and, to compare, with the straightforward one.
+#include "cli/bench.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/analyze_line.h"
+#include "cli/headless_game.h"
+#include "cli/text.h"
+#include "commands/levels.h"
+#include "engine/computer_turn.h"
+
+namespace orvan {
+
+namespace {
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The games of one level as the bench plays them: every seed, with and
+// without Switch colors, all with one search.
+struct LevelRun {
+    int games = 0;
+    int turns = 0;
+    double total = 0;
+    double slowest = 0;
+    int slowestMove = 0;
+    double cpuTotal = 0;
+    double cpuSlowest = 0;
+    int cpuSlowestMove = 0;
+    int64_t probes = 0;
+    std::vector<std::string> lines;  // every game's events, to compare the searches
+};
+
+LevelRun PlayLevel(int32_t level, bool referenceSearch, int32_t levelBefore = 0) {
+    LevelRun run;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        for (const bool switchColors : {false, true}) {
+            const PlayedGame game =
+                PlayGame({level, seed, switchColors, referenceSearch, levelBefore});
+            ++run.games;
+            run.lines.insert(run.lines.end(), game.lines.begin(), game.lines.end());
+            for (const ComputerTurnRecord& turn : game.turns) {
+                run.total += turn.milliseconds;
+                run.probes += turn.probes;
+                ++run.turns;
+                if (turn.milliseconds > run.slowest) {
+                    run.slowest = turn.milliseconds;
+                    run.slowestMove = turn.moveNumber;
+                }
+                run.cpuTotal += turn.cpuMilliseconds;
+                if (turn.cpuMilliseconds > run.cpuSlowest) {
+                    run.cpuSlowest = turn.cpuMilliseconds;
+                    run.cpuSlowestMove = turn.moveNumber;
+                }
+            }
+        }
+    }
+    return run;
+}
+
+std::string SlowestText(double milliseconds, int moveNumber) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms @%d", milliseconds, moveNumber);
+    return text;
+}
+std::string SlowestText(const LevelRun& run) { return SlowestText(run.slowest, run.slowestMove); }
+
+double PerSecond(int64_t count, double milliseconds) {
+    return milliseconds > 0 ? count / (milliseconds / 1000.0) : 0.0;
+}
+
+// Fun1 keeps L2..L11 of the level before it, so its turns differ with that
+// level: its slowest turn started from the settings file (all kept limits 0)
+// and chosen after Grand Master, with each search, in clock and processor time.
+void ReportFun1(const LevelRun& fromSettings, bool compare) {
+    std::printf("\nFun1, slowest turn:\n%-20s %14s %14s", "", "fast", "fast cpu");
+    if (compare) std::printf(" %14s %14s", "reference", "reference cpu");
+    std::printf("\n");
+    const struct {
+        const char* name;
+        int32_t levelBefore;
+    } starts[] = {{"from settings file", 0}, {"after Grand Master", kGrandMaster}};
+    for (const auto& start : starts) {
+        const LevelRun fast =
+            start.levelBefore == 0 ? fromSettings : PlayLevel(kFun1, false, start.levelBefore);
+        std::printf("%-20s %14s %14s", start.name, SlowestText(fast).c_str(),
+                    SlowestText(fast.cpuSlowest, fast.cpuSlowestMove).c_str());
+        if (compare) {
+            const LevelRun reference = PlayLevel(kFun1, true, start.levelBefore);
+            std::printf(" %14s %14s", SlowestText(reference).c_str(),
+                        SlowestText(reference.cpuSlowest, reference.cpuSlowestMove).c_str());
+        }
+        std::printf("\n");
+    }
+}
+
+// One search of a position line as a computer turn, in processor time.
+struct PositionSearch {
+    double cpuMilliseconds;
+    int64_t nodes;
+    std::vector<int32_t> result;  // move, value, hint, progress and the sorted flips
+};
+
+PositionSearch SearchPosition(const AnalyzeRequest& request, bool referenceSearch) {
+    auto g = std::make_unique<GameState>();
+    SetUpAnalysis(*g, request);
+    g->useReferenceSearch = referenceSearch ? 1 : 0;
+    NullScreen screen;
+    const std::clock_t start = std::clock();
+    ThinkComputerMove(*g, screen);
+    const std::clock_t stop = std::clock();
+    std::vector<int32_t> flips(g->bestFlips, g->bestFlips + g->bestFlipCount);
+    std::sort(flips.begin(), flips.end());
+    std::vector<int32_t> result{g->bestSquare, g->rootBest, g->hintColumn, g->hintRow,
+                                g->thinkProgress};
+    result.insert(result.end(), flips.begin(), flips.end());
+    return {1000.0 * static_cast<double>(stop - start) / CLOCKS_PER_SEC, g->probeCount,
+            std::move(result)};
+}
+
+// The fast search is timed this many times per position, the least kept: a
+// busy machine only ever adds to a turn's time.
+constexpr int kFastTimings = 3;
+
+// One position's turn: its move number and the processor time of each search.
+struct TimedTurn {
+    int moveNumber;
+    double fastCpu;
+    double referenceCpu;
+};
+
+// The positions of one level, searched by the fast search and, when
+// compared, by the straightforward one.
+struct PositionsRun {
+    int positions = 0;
+    double fastCpu = 0;
+    int64_t nodes = 0;
+    double referenceCpu = 0;
+    bool agree = true;
+    std::vector<TimedTurn> turns;
+};
+
+// The level named by a line's level=L, 0 when it names none.
+int32_t LevelOfLine(const std::string& line) {
+    const size_t at = line.find(" level=");
+    int32_t level = 0;
+    if (at == std::string::npos) return 0;
+    const size_t end = line.find(' ', at + 1);
+    const std::string_view value =
+        std::string_view(line).substr(at + 7, end == std::string::npos ? end : end - at - 7);
+    return ParseNumber(value, &level) ? level : 0;
+}
+
+constexpr size_t kSlowestShown = 10;
+
+// The slowest turns of one level, slowest first: move number, fast and
+// straightforward processor time and their ratio.
+void PrintSlowestTurns(int32_t level, std::vector<TimedTurn> turns, bool compare) {
+    const size_t shown = std::min(kSlowestShown, turns.size());
+    std::partial_sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(shown),
+                      turns.end(),
+                      [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu > b.fastCpu; });
+    std::printf("%-6d", level);
+    for (size_t i = 0; i < shown; ++i) {
+        const TimedTurn& turn = turns[i];
+        std::printf(" %6.1f @%-2d", turn.fastCpu, turn.moveNumber);
+        if (compare)
+            std::printf(" x%-5.0f", turn.fastCpu > 0 ? turn.referenceCpu / turn.fastCpu : 0.0);
+    }
+    std::printf("\n");
+}
+
+// The turns of real play: the computer's positions in games against
+// gtp-rhino, at every move. Returns the processor time of both searches over
+// all of them through the two totals.
+bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTotal) {
+    std::ifstream in(ORVAN_BENCH_POSITIONS);
+    if (!in) {
+        std::printf("\npositions: %s not found\n", ORVAN_BENCH_POSITIONS);
+        return true;
+    }
+    PositionsRun runs[std::size(kLevels)];
+    std::string line;
+    while (std::getline(in, line)) {
+        const AnalyzeParse parsed = ParseAnalyzeLine(line);
+        const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+        const int32_t level = LevelOfLine(line);
+        size_t i = 0;
+        while (i < std::size(kLevels) && kLevels[i].number != level) ++i;
+        if (request == nullptr || i == std::size(kLevels)) continue;
+        PositionsRun& run = runs[i];
+        PositionSearch fast = SearchPosition(*request, false);
+        for (int n = 1; n < kFastTimings; ++n)
+            fast.cpuMilliseconds =
+                std::min(fast.cpuMilliseconds, SearchPosition(*request, false).cpuMilliseconds);
+        ++run.positions;
+        run.fastCpu += fast.cpuMilliseconds;
+        run.nodes += fast.nodes;
+        TimedTurn turn{request->moveNumber, fast.cpuMilliseconds, 0};
+        if (compare) {
+            const PositionSearch reference = SearchPosition(*request, true);
+            turn.referenceCpu = reference.cpuMilliseconds;
+            run.referenceCpu += reference.cpuMilliseconds;
+            run.agree = run.agree && reference.result == fast.result;
+        }
+        run.turns.push_back(turn);
+    }
+    std::printf("\npositions from play against gtp-rhino, processor time (fast: least of %d):\n",
+                kFastTimings);
+    std::printf("%-6s %9s %10s %9s %16s %12s %7s %13s %6s\n", "level", "positions", "fast cpu",
+                "mean", "slowest cpu", "ref cpu ms", "ratio", "fast nodes/s", "agree");
+    bool allAgree = true;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const PositionsRun& run = runs[i];
+        allAgree = allAgree && run.agree;
+        referenceCpuTotal += run.referenceCpu;
+        fastCpuTotal += run.fastCpu;
+        const auto slowest = std::max_element(
+            run.turns.begin(), run.turns.end(),
+            [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu < b.fastCpu; });
+        std::printf("%-6d %9d %10.1f %9.2f %16s", kLevels[i].number, run.positions, run.fastCpu,
+                    run.positions > 0 ? run.fastCpu / run.positions : 0.0,
+                    slowest == run.turns.end()
+                        ? "-"
+                        : SlowestText(slowest->fastCpu, slowest->moveNumber).c_str());
+        if (compare)
+            std::printf(" %12.1f %7.1f", run.referenceCpu,
+                        run.fastCpu > 0 ? run.referenceCpu / run.fastCpu : 0.0);
+        else
+            std::printf(" %12s %7s", "-", "-");
+        std::printf(" %13.0f %6s\n", PerSecond(run.nodes, run.fastCpu),
+                    compare ? (run.agree ? "yes" : "NO") : "-");
+    }
+    std::printf("\nthe %zu slowest turns per level: fast cpu ms @move%s\n", kSlowestShown,
+                compare ? " xratio to the straightforward search" : "");
+    for (size_t i = 0; i < std::size(kLevels); ++i)
+        PrintSlowestTurns(kLevels[i].number, runs[i].turns, compare);
+    return allAgree;
+}
+
+}  // namespace
+
+int64_t BenchSignature() {
+    int64_t nodes = 0;
+    for (const Level& level : kLevels)
+        for (const ComputerTurnRecord& turn : PlayGame({level.number, 1, false}).turns)
+            nodes += turn.probes;
+    return nodes;
+}
+
+// The games as the program plays them, then the same games with the
+// straightforward search, side by side, then the positions of real play.
+// `bench fast` leaves out the comparisons.
+int RunBench(bool compare) {
+    std::printf("signature %lld\n\n", static_cast<long long>(BenchSignature()));
+    LevelRun fast[std::size(kLevels)];
+    std::printf("%-8s %6s %6s %10s %14s %14s\n", "level", "games", "turns", "total ms", "slowest",
+                "probes/s");
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const LevelRun& run = fast[i] = PlayLevel(kLevels[i].number, false);
+        std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", kLevels[i].number, run.games, run.turns,
+                    run.total, SlowestText(run).c_str(), PerSecond(run.probes, run.total));
+    }
+    for (size_t i = 0; i < std::size(kLevels); ++i)
+        if (kLevels[i].number == kFun1) ReportFun1(fast[i], compare);
+    std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
+    if (!compare) {
+        double referenceCpu = 0;
+        double fastCpu = 0;
+        BenchPositions(false, referenceCpu, fastCpu);
+        return 0;
+    }
+
+    // Clock time, then processor time, which a busy machine disturbs less.
+    std::printf("\nstraightforward search against the fast one, same games:\n");
+    std::printf("%-6s %6s %12s %10s %7s %16s %12s %10s %7s %16s %13s %6s\n", "level", "turns",
+                "reference ms", "fast ms", "ratio", "slowest fast", "ref cpu ms", "fast cpu",
+                "ratio", "slowest cpu", "fast nodes/s", "agree");
+    double referenceTotal = 0;
+    double fastTotal = 0;
+    double referenceCpu = 0;
+    double fastCpu = 0;
+    bool allAgree = true;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const LevelRun reference = PlayLevel(kLevels[i].number, true);
+        const LevelRun& run = fast[i];
+        const bool agree = reference.lines == run.lines;
+        allAgree = allAgree && agree;
+        referenceTotal += reference.total;
+        fastTotal += run.total;
+        referenceCpu += reference.cpuTotal;
+        fastCpu += run.cpuTotal;
+        std::printf("%-6d %6d %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f %16s %13.0f %6s\n",
+                    kLevels[i].number, run.turns, reference.total, run.total,
+                    run.total > 0 ? reference.total / run.total : 0.0, SlowestText(run).c_str(),
+                    reference.cpuTotal, run.cpuTotal,
+                    run.cpuTotal > 0 ? reference.cpuTotal / run.cpuTotal : 0.0,
+                    SlowestText(run.cpuSlowest, run.cpuSlowestMove).c_str(),
+                    PerSecond(run.probes, run.cpuTotal), agree ? "yes" : "NO");
+    }
+    std::printf("%-6s %6s %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f\n", "all", "",
+                referenceTotal, fastTotal, fastTotal > 0 ? referenceTotal / fastTotal : 0.0, "",
+                referenceCpu, fastCpu, fastCpu > 0 ? referenceCpu / fastCpu : 0.0);
+    allAgree = BenchPositions(true, referenceCpu, fastCpu) && allAgree;
+    std::printf("\ngames and positions: ref cpu %.1f ms, fast cpu %.1f ms, ratio %.1f\n",
+                referenceCpu, fastCpu, fastCpu > 0 ? referenceCpu / fastCpu : 0.0);
+    return allAgree ? 0 : 1;
+}
+
+}  // namespace orvan

@@ -1,0 +1,21 @@
+// `orvan-engine bench`: the computer's play timed, and its signature.
+#pragma once
+
+#include <cstdint>
+
+namespace orvan {
+
+// The node count of one fixed set of searches: one whole game at every level
+// (seed 1, the person's moves at random), with the fast search. It changes
+// exactly when the work of a search changes, never with the machine; bench
+// prints it first, and the tests pin it, so that a change of the search's
+// work shows in the commit that makes it.
+int64_t BenchSignature();
+
+// Whole games at every level with timings, and Fun1's slowest turn after each
+// way of starting it; with `compare`, the same games with the straightforward
+// search beside them; then the turns of real play in the positions file. Exit
+// status 1 when the two searches disagree anywhere.
+int RunBench(bool compare);
+
+}  // namespace orvan
