@@ -114,8 +114,8 @@ void SetUpAnalysis(GameState& g, const AnalyzeRequest& request) {
 AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
     SetUpAnalysis(g, request);
     NullScreen screen;
-    ThinkComputerMove(g, screen);
-    return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, g.probeCount};
+    const SearchResult found = ThinkComputerMove(g, screen);
+    return {found.bestSquare, found.value, found.hintColumn, found.hintRow, found.nodes};
 }
 
 std::string AnalyzeLineOutput(GameState& g, std::string_view line) {

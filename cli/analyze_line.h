@@ -39,7 +39,7 @@ struct AnalyzeResult {
 
 // Sets up the state as a computer turn finds it: the board, counts, move number,
 // limits and weights of the request; the fast search unless the caller asks
-// for the straightforward one afterwards (`useReferenceSearch`).
+// for the straightforward one afterwards (`searchKind`).
 void SetUpAnalysis(GameState& g, const AnalyzeRequest& request);
 
 // Sets up the state and runs the computer's search on it.

@@ -118,17 +118,17 @@ struct PositionSearch {
 PositionSearch SearchPosition(const AnalyzeRequest& request, bool referenceSearch) {
     auto g = std::make_unique<GameState>();
     SetUpAnalysis(*g, request);
-    g->useReferenceSearch = referenceSearch ? 1 : 0;
+    g->searchKind = referenceSearch ? SearchKind::Reference : SearchKind::Fast;
     NullScreen screen;
     const std::clock_t start = std::clock();
-    ThinkComputerMove(*g, screen);
+    const SearchResult found = ThinkComputerMove(*g, screen);
     const std::clock_t stop = std::clock();
-    std::vector<int32_t> flips(g->bestFlips, g->bestFlips + g->bestFlipCount);
+    std::vector<int32_t> flips(found.flips, found.flips + found.flipCount);
     std::sort(flips.begin(), flips.end());
-    std::vector<int32_t> result{g->bestSquare, g->rootBest, g->hintColumn, g->hintRow,
+    std::vector<int32_t> result{found.bestSquare, found.value, found.hintColumn, found.hintRow,
                                 g->thinkProgress};
     result.insert(result.end(), flips.begin(), flips.end());
-    return {1000.0 * static_cast<double>(stop - start) / CLOCKS_PER_SEC, g->probeCount,
+    return {1000.0 * static_cast<double>(stop - start) / CLOCKS_PER_SEC, found.nodes,
             std::move(result)};
 }
 

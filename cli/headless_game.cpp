@@ -48,7 +48,7 @@ PlayedGame PlayGame(const PlayOptions& options) {
     GameState& g = game->state();
     game->StartUp();
     if (options.levelBefore != 0) game->ChooseLevel(options.level);
-    g.useReferenceSearch = options.referenceSearch ? 1 : 0;
+    g.searchKind = options.referenceSearch ? SearchKind::Reference : SearchKind::Fast;
     Lcg random(options.seed);
     PlayedGame out;
 

@@ -31,7 +31,8 @@ void PreferWipeout(GameState& g) {
 
 }  // namespace
 
-void ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedSquare) {
+SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedSquare) {
+    const int64_t nodesBefore = g.probeCount;
     ApplyEndgameWeights(g);
     BuildEmptyList(g);
     g.rootBest = kRootStart;
@@ -41,19 +42,25 @@ void ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t recordedS
     g.bestSquare = 0;
     g.bestFlipCount = 0;
     if (recordedSquare == kSearchMove) {
-        RunChosenSearch(g, progress);
+        SearchResult found = RunChosenSearch(g, progress);
         PreferWipeout(g);
-        return;
+        found.bestSquare = g.bestSquare;
+        found.flipCount = g.bestFlipCount;
+        std::copy(g.bestFlips, g.bestFlips + g.bestFlipCount, found.flips);
+        return found;
     }
     g.hintColumn = 0;
     g.hintRow = 0;
-    if (recordedSquare == 0) return;
-    g.probeSquare = recordedSquare;
-    ProbeComputerMove(g);
-    if (g.flipCount == 1) return;  // not a move: the turn passes
-    g.bestSquare = recordedSquare;
-    g.bestFlipCount = g.flipCount - 1;
-    std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
+    if (recordedSquare != 0) {
+        g.probeSquare = recordedSquare;
+        ProbeComputerMove(g);
+        if (g.flipCount > 1) {  // otherwise not a move: the turn passes
+            g.bestSquare = recordedSquare;
+            g.bestFlipCount = g.flipCount - 1;
+            std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);
+        }
+    }
+    return ResultInRecord(g, nodesBefore);
 }
 
 namespace {

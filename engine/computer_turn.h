@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/progress.h"
+#include "engine/search_result.h"
 #include "game/game_state.h"
 
 namespace orvan {
@@ -27,8 +28,9 @@ inline constexpr int32_t kSearchMove = -1;
 // Prepares the weights and the empty-square list, then searches; the chosen
 // move is left in `bestSquare` (0 for a pass) and `bestFlips`. With a recorded
 // square the search is skipped and that square is the choice, with no hint.
-void ThinkComputerMove(GameState& g, SearchProgress& progress,
-                       int32_t recordedSquare = kSearchMove);
+// Returns the choice, the search's value and hint, and the nodes searched.
+SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress,
+                               int32_t recordedSquare = kSearchMove);
 
 // The whole turn: thinks, then plays the move and records the position, or
 // passes; sets `playerMustPass`, `computerPassed` and the player-to-move flag

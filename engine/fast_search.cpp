@@ -412,7 +412,8 @@ void RecordBestFlips(GameState& g, int cell) {
 
 }  // namespace
 
-void FastSearchRoot(GameState& g, SearchProgress& progress) {
+SearchResult FastSearchRoot(GameState& g, SearchProgress& progress) {
+    const int64_t nodesBefore = g.probeCount;
     Turn t;
     PrepareTurn(g, t);
     Bits me = 0;
@@ -451,6 +452,7 @@ void FastSearchRoot(GameState& g, SearchProgress& progress) {
         }
     }
     g.probeCount += t.nodes;
+    return ResultInRecord(g, nodesBefore);
 }
 
 }  // namespace orvan

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/progress.h"
+#include "engine/search_result.h"
 #include "game/game_state.h"
 
 namespace orvan {
@@ -13,8 +14,8 @@ namespace orvan {
 // `thinkProgress`, `emptyList` and the weights prepared by the turn; never
 // writes the board; sets `bestSquare`, `bestFlips`, `rootBest`, `hintColumn`,
 // `hintRow` and `predictedReply*`, and moves the progress bar for every root
-// entry. Adds its node count to `probeCount`.
-void FastSearchRoot(GameState& g, SearchProgress& progress);
+// entry. Adds its node count to `probeCount`. Returns what it found.
+SearchResult FastSearchRoot(GameState& g, SearchProgress& progress);
 
 // Whether this processor runs the fast search (it may need the popcount
 // instruction); the turn falls back to the straightforward search otherwise.

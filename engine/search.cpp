@@ -131,7 +131,8 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
     return m;
 }
 
-void SearchRoot(GameState& g, SearchProgress& progress) {
+SearchResult SearchRoot(GameState& g, SearchProgress& progress) {
+    const int64_t nodesBefore = g.probeCount;
     BuildCandidateList(g, 1);
     const MoveWalk walk = WalkFor(g, 1);
     for (int i = 0; i < walk.count; ++i) {
@@ -155,6 +156,7 @@ void SearchRoot(GameState& g, SearchProgress& progress) {
             g.hintRow = g.predictedReplyRow;
         }
     }
+    return ResultInRecord(g, nodesBefore);
 }
 
 }  // namespace orvan

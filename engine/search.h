@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/progress.h"
+#include "engine/search_result.h"
 #include "game/game_state.h"
 
 namespace orvan {
@@ -10,8 +11,9 @@ namespace orvan {
 // Runs the search of one turn; expects `rootBest`, `bestSquare`,
 // `thinkProgress`, `emptyList` and the weights prepared by the turn. Leaves the
 // board as it found it and sets `bestSquare`, `bestFlips`, `rootBest`,
-// `hintColumn`, `hintRow`; moves the progress bar for every root candidate.
-void SearchRoot(GameState& g, SearchProgress& progress);
+// `hintColumn`, `hintRow`, and returns them; moves the progress bar for every
+// root candidate.
+SearchResult SearchRoot(GameState& g, SearchProgress& progress);
 
 // The replies at ply k (2..16) to the move just made at ply k - 1; returns the
 // best reply value, possibly kNoScore. `lastAfterPass`: ply k follows a pass at

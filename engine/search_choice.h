@@ -8,11 +8,10 @@
 
 namespace orvan {
 
-inline void RunChosenSearch(GameState& g, SearchProgress& progress) {
-    if (g.useReferenceSearch != 0 || !FastSearchAvailable())
-        SearchRoot(g, progress);
-    else
-        FastSearchRoot(g, progress);
+inline SearchResult RunChosenSearch(GameState& g, SearchProgress& progress) {
+    if (g.searchKind == SearchKind::Reference || !FastSearchAvailable())
+        return SearchRoot(g, progress);
+    return FastSearchRoot(g, progress);
 }
 
 }  // namespace orvan

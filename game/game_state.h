@@ -28,6 +28,10 @@ inline constexpr int32_t kSetUpPosition = -1;  // a slot recorded without a move
 inline constexpr int32_t kNoScore = -200;  // a maximum nothing has set yet
 inline constexpr int32_t kRootStart = -2000;
 
+// The fast search plays; the straightforward one is kept as its executable
+// reference (agreement tests, bench).
+enum class SearchKind : uint8_t { Fast, Reference };
+
 // Cell index of a square: 10 x column + row, both 1..8 on the board.
 constexpr int CellOf(int column, int row) { return 10 * column + row; }
 constexpr bool IsPlayingCell(int cell) {
@@ -96,8 +100,8 @@ struct GameState {
     int32_t predictedReplyColumn;
     int32_t predictedReplyRow;
     int32_t thinkProgress;
-    int64_t probeCount;          // work figure: probes run since the counter was cleared
-    uint8_t useReferenceSearch;  // 1: the straightforward search (tests, bench); 0: the fast one
+    int64_t probeCount;     // work figure: probes run since the counter was cleared
+    SearchKind searchKind;  // which search a turn runs; the zero value is the fast one
 
     // Levels: levelLimits[1..11] are L1..L11; entry 0 is unused.
     int32_t levelLimits[kLevelLimitCount + 1];

@@ -52,12 +52,13 @@ TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
             ASSERT_NE(request, nullptr);
             for (int reference = 0; reference <= 1; ++reference) {
                 SetUpAnalysis(*g, *request);
-                g->useReferenceSearch = static_cast<uint8_t>(reference);
+                g->searchKind = reference == 1 ? SearchKind::Reference : SearchKind::Fast;
                 NullScreen screen;
-                ThinkComputerMove(*g, screen);
-                EXPECT_EQ(g->bestSquare, c.wipeout) << line << " reference " << reference;
-                EXPECT_EQ(g->bestFlipCount, g->playerDiscs) << line;
-                EXPECT_NE(g->rootBest, kRootStart) << line;
+                const SearchResult found = ThinkComputerMove(*g, screen);
+                EXPECT_EQ(found.bestSquare, c.wipeout) << line << " reference " << reference;
+                EXPECT_EQ(g->bestSquare, c.wipeout) << line;
+                EXPECT_EQ(found.flipCount, g->playerDiscs) << line;
+                EXPECT_NE(found.value, kRootStart) << line;
             }
         }
     }

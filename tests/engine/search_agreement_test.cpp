@@ -33,47 +33,50 @@ using testing::LongRun;
 
 using ProgressLog = RecordingScreen;  // only its progress calls are compared
 
-// What a search leaves behind that anything else reads.
-struct SearchResult {
+// What a search returns, and what else it leaves behind that anything reads.
+struct SearchTrace {
     int32_t bestSquare, rootBest, hintColumn, hintRow;
     std::vector<int32_t> bestFlips;  // sorted: the order carries no meaning
     int32_t predictedColumn, predictedRow, thinkProgress;
     std::vector<int> progress;
     std::array<int32_t, kCellCount> board, weights;
-    bool operator==(const SearchResult&) const = default;
+    bool operator==(const SearchTrace&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const SearchResult& r) {
+std::ostream& operator<<(std::ostream& os, const SearchTrace& r) {
     os << "best " << r.bestSquare << " value " << r.rootBest << " hint " << r.hintColumn << ","
        << r.hintRow << " predicted " << r.predictedColumn << "," << r.predictedRow << " flips";
     for (const int32_t f : r.bestFlips) os << " " << f;
     return os << " progress " << r.thinkProgress << " (" << r.progress.size() << " calls)";
 }
 
-SearchResult ResultOf(const GameState& g, const ProgressLog& screen) {
-    SearchResult r{g.bestSquare,
-                   g.rootBest,
-                   g.hintColumn,
-                   g.hintRow,
-                   std::vector<int32_t>(g.bestFlips, g.bestFlips + g.bestFlipCount),
-                   g.predictedReplyColumn,
-                   g.predictedReplyRow,
-                   g.thinkProgress,
-                   screen.progress(),
-                   {},
-                   {}};
+SearchTrace TraceOf(const SearchResult& found, const GameState& g, const ProgressLog& screen) {
+    SearchTrace r{found.bestSquare,
+                  found.value,
+                  found.hintColumn,
+                  found.hintRow,
+                  std::vector<int32_t>(found.flips, found.flips + found.flipCount),
+                  g.predictedReplyColumn,
+                  g.predictedReplyRow,
+                  g.thinkProgress,
+                  screen.progress(),
+                  {},
+                  {}};
     std::sort(r.bestFlips.begin(), r.bestFlips.end());
     std::copy(std::begin(g.board), std::end(g.board), r.board.begin());
     std::copy(std::begin(g.squareWeight), std::end(g.squareWeight), r.weights.begin());
     return r;
 }
 
-SearchResult Think(const GameState& start, bool reference) {
+SearchTrace Think(const GameState& start, bool reference) {
     auto g = std::make_unique<GameState>(start);
-    g->useReferenceSearch = reference ? 1 : 0;
+    g->searchKind = reference ? SearchKind::Reference : SearchKind::Fast;
     ProgressLog screen;
-    ThinkComputerMove(*g, screen);
-    return ResultOf(*g, screen);
+    const SearchResult found = ThinkComputerMove(*g, screen);
+    // The record holds the same as the returned value.
+    EXPECT_EQ(found.bestSquare, g->bestSquare);
+    EXPECT_EQ(found.value, g->rootBest);
+    return TraceOf(found, *g, screen);
 }
 
 // The position as an `orvan-engine analyze` line (the computer plays X), to
@@ -88,8 +91,8 @@ std::string Describe(const GameState& g) {
 
 // Both searches on copies of a turn's starting state; true when they agree.
 bool SearchesAgree(const GameState& start) {
-    const SearchResult reference = Think(start, true);
-    const SearchResult fast = Think(start, false);
+    const SearchTrace reference = Think(start, true);
+    const SearchTrace fast = Think(start, false);
     EXPECT_EQ(fast, reference) << Describe(start);
     return fast == reference;
 }
@@ -422,7 +425,7 @@ TEST(SearchAgreement, ForcedPasses) {
         "--------"
         "--------"
         "--------");
-    const SearchResult none = Think(*TurnInput(p, 50, limits, Weights::kInitial, random), false);
+    const SearchTrace none = Think(*TurnInput(p, 50, limits, Weights::kInitial, random), false);
     EXPECT_EQ(none.bestSquare, 0);
     EXPECT_EQ(none.thinkProgress, 5 * 59);  // every entry of the list: 60 squares but 11
     EXPECT_TRUE(SearchesAgree(*TurnInput(p, 50, limits, Weights::kInitial, random)));
@@ -438,7 +441,7 @@ TEST(SearchAgreement, ForcedPasses) {
         "--------"
         "--------");
     for (const int32_t moveNumber : {3, 25, 35, 45, 60}) {
-        const SearchResult r =
+        const SearchTrace r =
             Think(*TurnInput(p, moveNumber, limits, Weights::kInitial, random), false);
         EXPECT_EQ(r.bestSquare, 46);
         EXPECT_EQ(r.hintColumn, 1);
@@ -566,7 +569,7 @@ public:
         reference_ = std::make_unique<Game>(referenceScreen_, referenceSettings_);
         fast_->StartUp();
         reference_->StartUp();
-        reference_->state().useReferenceSearch = 1;
+        reference_->state().searchKind = SearchKind::Reference;
     }
 
     // Plays to the end; false at the first turn where the two games differ.
@@ -606,7 +609,10 @@ private:
         ++turns_;
         const GameState& f = fast_->state();
         const GameState& r = reference_->state();
-        EXPECT_EQ(ResultOf(f, fastScreen_), ResultOf(r, referenceScreen_)) << before;
+        // A whole turn played through the game: what it found is in the record.
+        EXPECT_EQ(TraceOf(ResultInRecord(f, f.probeCount), f, fastScreen_),
+                  TraceOf(ResultInRecord(r, r.probeCount), r, referenceScreen_))
+            << before;
         EXPECT_EQ(f.moveNumber, r.moveNumber);
         EXPECT_EQ(f.computerDiscs, r.computerDiscs);
         EXPECT_EQ(f.playerDiscs, r.playerDiscs);

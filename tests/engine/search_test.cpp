@@ -150,7 +150,7 @@ TEST(Search, Fun1PassAtTheFifthPlyEndsTheSearchAtTheSixth) {
 
     auto g = std::make_unique<GameState>();
     SetUpAnalysis(*g, request);
-    g->useReferenceSearch = 1;
+    g->searchKind = SearchKind::Reference;
     constexpr int32_t kUnwritten = 12345;
     std::fill(std::begin(g->bestReply), std::end(g->bestReply), kUnwritten);
     NullScreen screen;

@@ -23,7 +23,7 @@ namespace {
 orvan::AnalyzeResult Search(const orvan::AnalyzeRequest& request, bool reference) {
     static orvan::GameState g;
     orvan::SetUpAnalysis(g, request);
-    g.useReferenceSearch = reference ? 1 : 0;
+    g.searchKind = reference ? orvan::SearchKind::Reference : orvan::SearchKind::Fast;
     orvan::NullScreen screen;
     orvan::ThinkComputerMove(g, screen);
     for (int cell = 0; cell < orvan::kCellCount; ++cell)
