@@ -1,5 +1,8 @@
 // The View menu: its three options and the zoom, and the last-move mark, each remembered in the
 // settings file's "View" section as soon as it changes.
+#include <algorithm>
+#include <iterator>
+
 #include "commands/game.h"
 #include "game/history.h"
 
@@ -43,7 +46,14 @@ int32_t Game::LastMoveCell() const {
     if (g_.setupMode == 1) return 0;
     // Between a move and its recording the square is still in `lastMove`.
     int32_t cell = g_.lastMove;
-    if (cell == 0 && g_.moveNumber >= 1) cell = g_.slotMove[HistorySlot(g_.moveNumber)];
+    if (cell == 0 && g_.moveNumber >= 1) {
+        // Board edits move the move number without recording anything, so the
+        // slot it names may hold another position: its move counts only while
+        // the board is still the one recorded there.
+        const int slot = HistorySlot(g_.moveNumber);
+        if (std::equal(std::begin(g_.board), std::end(g_.board), g_.savedBoard[slot]))
+            cell = g_.slotMove[slot];
+    }
     return IsPlayingCell(cell) && g_.board[cell] != kEmpty ? cell : 0;
 }
 
