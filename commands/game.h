@@ -112,6 +112,8 @@ public:
 
     void PlayerMove();
     void ComputerMove();
+    // Whether the shown position's turn is the person's, as its history flag has it.
+    bool PersonToMove() const;
     void DrawBoard();
     void MarkLegalMoves();
     void RestorePosition();
@@ -135,6 +137,7 @@ private:
     void LoadViewOptions();
     void DrawLastMoveMark();
     void HideFocus();
+    bool PersonMayPlay(int cell) const;
     void ToggleViewOption(ViewOption option, Control item);
     void WriteViewSetting(std::string_view key, int32_t value);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "commands/ini_file.h"
@@ -149,6 +150,33 @@ TEST_F(ViewCommands, KeyboardMovesTheFocusFramePressesSquaresAndNamesThem) {
               ", white, last move");
     game->mouseclick(0, 0);  // a mouse press hides the frame
     EXPECT_EQ(screen.focus(), "");
+}
+
+// The squares whose names say "legal move", as "d3 c4 ".
+std::string LegalMoveNames(const Game& game) {
+    std::string names;
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) {
+            const std::string name = game.SquareName(column, row);
+            if (name.ends_with(", legal move")) names += name.substr(0, 3);
+        }
+    return names;
+}
+
+TEST_F(ViewCommands, SquareNamesSayLegalMoveOnlyOnThePersonsTurnInTheShownPosition) {
+    Start();
+    Click(4, 3);  // d3, the computer answers: position 2
+    const std::string atTwo = LegalMoveNames(*game);
+    ASSERT_FALSE(atTwo.empty());
+    Click(atTwo[0] - 'a' + 1, atTwo[1] - '0');
+    ASSERT_EQ(g().moveNumber, 4);
+    game->showmoves();  // off: navigation then leaves the legal-move map as it was
+    game->takeback();   // position 3, the computer to move
+    EXPECT_EQ(LegalMoveNames(*game), "");
+    game->takeback();  // position 2, the person to move again
+    EXPECT_EQ(LegalMoveNames(*game), atTwo);
+    game->SetupboardClick();
+    EXPECT_EQ(LegalMoveNames(*game), "");
 }
 
 }  // namespace
