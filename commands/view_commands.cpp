@@ -22,8 +22,9 @@ void Game::LoadViewOptions() {
     screen_.ApplyView(view_);
 }
 
-void Game::WriteViewSetting(std::string_view key, int32_t value) {
-    if (auto error = settings_.WriteInteger(kViewSection, key, value)) screen_.ShowError(*error);
+void Game::WriteViewSetting(std::string_view key, int32_t value, bool reportFailure) {
+    const auto error = settings_.WriteInteger(kViewSection, key, value);
+    if (error && reportFailure) screen_.ShowError(*error);
 }
 
 void Game::ToggleViewOption(ViewOption option, Control item) {
@@ -69,14 +70,23 @@ void Game::HighContrast1Click() {
     ToggleViewOption(ViewOption::HighContrast, Control::HighContrast1);
 }
 
-void Game::SetZoom(int32_t percent) {
+void Game::SetZoom(int32_t percent) { ApplyZoom(percent, true); }
+
+// A zoom that follows the window changes at every step of a resize: a file that
+// cannot be written must not interrupt the drag with a message each time.
+void Game::FollowWindowZoom(int32_t percent) { ApplyZoom(percent, false); }
+
+void Game::ApplyZoom(int32_t percent, bool reportFailure) {
     if (!IsZoomStep(percent) || percent == view_.zoomPercent) return;
     view_.zoomPercent = percent;
-    WriteViewSetting(kZoomKey, percent);
+    WriteViewSetting(kZoomKey, percent, reportFailure);
     screen_.ApplyView(view_);
 }
 
-void Game::ZoomIn1Click() { SetZoom(ZoomStepAbove(view_.zoomPercent)); }
+void Game::ZoomIn1Click() {
+    const int32_t above = ZoomStepAbove(view_.zoomPercent);
+    if (above <= screen_.LargestZoom()) SetZoom(above);
+}
 void Game::ZoomOut1Click() { SetZoom(ZoomStepBelow(view_.zoomPercent)); }
 void Game::ActualSize1Click() { SetZoom(100); }
 

@@ -58,6 +58,31 @@ TEST(ViewSettings, WritingAnOptionKeepsEveryOtherByteOfTheFile) {
     std::filesystem::remove(path);
 }
 
+// A settings file that cannot be written.
+class UnwritableSettings final : public SettingsStore {
+public:
+    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override {
+        return fallback;
+    }
+    std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
+        return "Unable to write to settings";
+    }
+};
+
+TEST(ViewSettings, AZoomFollowingTheWindowReportsNoFailedWrite) {
+    UnwritableSettings settings;
+    RecordingScreen screen;
+    Game game(screen, settings);
+    game.StartUp();
+    const size_t atStart = screen.errors().size();
+    for (const int32_t percent : {125, 150, 175, 150}) game.FollowWindowZoom(percent);
+    EXPECT_EQ(game.view().zoomPercent, 150);
+    EXPECT_EQ(screen.errors().size(), atStart);
+    game.ZoomIn1Click();  // chosen in the menu: reported as ever
+    EXPECT_EQ(game.view().zoomPercent, 175);
+    EXPECT_EQ(screen.errors().size(), atStart + 1);
+}
+
 TEST(ZoomSteps, StepsUpDownAndToFit) {
     EXPECT_EQ(ZoomStepAbove(100), 125);
     EXPECT_EQ(ZoomStepAbove(400), 400);

@@ -195,6 +195,20 @@ private slots:
         QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 
+    void aMenuZoomInAMaximizedWindowStaysWithinIt() {
+        Open();
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        const int fit =
+            orvan::ZoomToFit(canvas()->width(), canvas()->height(), orvan::ui::BoardCanvas::kWidth,
+                             orvan::ui::BoardCanvas::kHeight);
+        QTRY_COMPARE(form_->game().view().zoomPercent, fit);
+        form_->ZoomIn1->trigger();  // the window is not resized to it: no step above
+        QCOMPARE(form_->game().view().zoomPercent, fit);
+        form_->ZoomOut1->trigger();
+        if (fit > 100) QCOMPARE(form_->game().view().zoomPercent, orvan::ZoomStepBelow(fit));
+    }
+
     void highContrastDrawsStrongFramesAndLargerDotsAndKeepsTheOverlays() {
         Open();
         const QPoint corner(orvan::SquareLeft(4), orvan::SquareTop(3));  // d3, a dot
