@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -275,6 +276,14 @@ private slots:
         form_->Back->click();
         QVERIFY(!form_->animating() || state().moveNumber == 3);
         QCOMPARE(state().moveNumber, 3);
+        // Copy game while the person's move turns over: the record holds the
+        // computer's answer too.
+        form_->New_game->trigger();
+        PressCell(43);
+        QVERIFY(form_->animating());
+        form_->CopyGame1->trigger();
+        QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(QApplication::clipboard()->text().size(), 4);  // "d3" and the answer
     }
 
     void aWholeGameCanBePlayedFromTheKeyboard() {
