@@ -58,19 +58,8 @@ TEST(ViewSettings, WritingAnOptionKeepsEveryOtherByteOfTheFile) {
     std::filesystem::remove(path);
 }
 
-// A settings file that cannot be written.
-class UnwritableSettings final : public SettingsStore {
-public:
-    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override {
-        return fallback;
-    }
-    std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
-        return "Unable to write to settings";
-    }
-};
-
 TEST(ViewSettings, AZoomFollowingTheWindowReportsNoFailedWrite) {
-    UnwritableSettings settings;
+    testing::FailingSettings settings;
     RecordingScreen screen;
     Game game(screen, settings);
     game.StartUp();
