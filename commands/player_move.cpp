@@ -44,6 +44,9 @@ void Game::PlayerMove() {
     PlayProbedMove(g_, kPlayer);
     DrawBoard();
     RecordPosition(g_);
+    // The computer is to move in the new position; the slot may still hold
+    // the flag of an earlier game until the computer's turn sets it.
+    PlayerToMoveFlag(g_, g_.moveNumber) = 0;
     g_.playerMustPass = 0;
 }
 

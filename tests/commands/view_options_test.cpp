@@ -11,6 +11,7 @@
 
 #include "commands/ini_file.h"
 #include "commands/view_options.h"
+#include "game/history.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {
@@ -190,6 +191,16 @@ TEST_F(ViewCommands, SquareNamesSayLegalMoveOnlyOnThePersonsTurnInTheShownPositi
     game->takeback();  // position 2, the person to move again
     EXPECT_EQ(LegalMoveNames(*game), atTwo);
     game->SetupboardClick();
+    EXPECT_EQ(LegalMoveNames(*game), "");
+
+    // Between the person's move and the computer's answer, over a slot an
+    // earlier game left with the person to move.
+    game->newgame();
+    game->chmove();
+    ASSERT_EQ(PlayerToMoveFlag(g(), 1), 1);
+    game->newgame();
+    ASSERT_TRUE(game->PressBoard(SquareLeft(4), SquareTop(3)));
+    EXPECT_EQ(g().moveNumber, 1);
     EXPECT_EQ(LegalMoveNames(*game), "");
 }
 
