@@ -349,9 +349,10 @@ GtpSession::Reply GtpSession::GenMove(const std::vector<std::string_view>& args)
     const bool implicitPass = colour != toMove_;
     // Out of turn while the side to move has a move: nothing to play for this
     // colour now, so it passes and nothing changes (gtp-rhino answers so too).
+    // The pass is still a step of the game: `undo` takes it back, and no more.
+    SaveUndoStep();
     if (implicitPass && HasLegalMove(toMove_)) return {true, "pass"};
 
-    SaveUndoStep();
     if (implicitPass) Pass(toMove_);
     toMove_ = Other(colour);
     if (GameOver()) return {true, "pass"};

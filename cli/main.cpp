@@ -96,9 +96,12 @@ constexpr CommandHelp kCommandHelp[] = {
      "    level N when given; --level=N also) and runs the commands read from\n"
      "    standard input, one per line: click X Y, paint, activate, newgame, switch,\n"
      "    pass, takeback, forward, start, end, showmoves, invert, hint, level N,\n"
-     "    setup, putwhite, putblack, putnothing, white, black. Prints the screen\n"
-     "    after each: the 64 squares' images, the captions and the state of the\n"
-     "    controls.\n"},
+     "    setup, putwhite, putblack, putnothing, white, black, undo,\n"
+     "    key left|right|up|down|enter, option lastmove|animate|contrast on|off,\n"
+     "    zoom N (in percent). Prints the screen after each: the 64 squares'\n"
+     "    images (5 the last-move mark), the captions and the state of the\n"
+     "    controls, with view= and zoom= once a View option or the zoom has\n"
+     "    changed and focus= while the focus frame shows.\n"},
     {"gtp",
      "gtp [--level L]\n"
      "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"

@@ -82,8 +82,10 @@ public:
     void ZoomIn1Click();
     void ZoomOut1Click();
     void ActualSize1Click();
-    // Any zoom step (the window fitting its client area, the script runner).
+    // Any zoom step (the menu, the script runner).
     void SetZoom(int32_t percent);
+    // The same, following the window's size: a failed write is not reported.
+    void FollowWindowZoom(int32_t percent);
 
     // Board setup.
     void SetupboardClick();
@@ -112,6 +114,8 @@ public:
 
     void PlayerMove();
     void ComputerMove();
+    // Whether the shown position's turn is the person's, as its history flag has it.
+    bool PersonToMove() const;
     void DrawBoard();
     void MarkLegalMoves();
     void RestorePosition();
@@ -135,8 +139,10 @@ private:
     void LoadViewOptions();
     void DrawLastMoveMark();
     void HideFocus();
+    bool PersonMayPlay(int cell) const;
     void ToggleViewOption(ViewOption option, Control item);
-    void WriteViewSetting(std::string_view key, int32_t value);
+    void WriteViewSetting(std::string_view key, int32_t value, bool reportFailure = true);
+    void ApplyZoom(int32_t percent, bool reportFailure);
 
     GameState g_{};
     Screen& screen_;

@@ -1,10 +1,13 @@
 // Keyboard play: the focus frame over the board and the screen reader's name
 // of each square.
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "commands/board_geometry.h"
 #include "commands/game.h"
+#include "game/rules.h"
 
 namespace orvan {
 
@@ -44,13 +47,24 @@ void Game::HideFocus() {
     screen_.ShowFocus(focus_.column, focus_.row, false);
 }
 
+// The rules' probe on a scratch board: `legalMap` may be from another position
+// (navigation with Show moves off, board edits, the computer's turn), and the
+// live probe results belong to whatever the game does next.
+bool Game::PersonMayPlay(int cell) const {
+    auto scratch = std::make_unique<GameState>();
+    std::copy(std::begin(g_.board), std::end(g_.board), scratch->board);
+    scratch->probeSquare = cell;
+    ProbePlayerMove(*scratch);
+    return scratch->flipCount > 1;
+}
+
 std::string Game::SquareName(int column, int row) const {
     std::string name{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
     const int cell = CellOf(column, row);
     const int32_t code = g_.board[cell];
     if (code == kEmpty) {
         name += ", empty";
-        if (g_.setupMode == 0 && g_.legalMap[column][row] == 1) name += ", legal move";
+        if (g_.setupMode == 0 && PersonToMove() && PersonMayPlay(cell)) name += ", legal move";
         return name;
     }
     const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;

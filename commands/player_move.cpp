@@ -26,9 +26,14 @@ bool Game::PressBoard(int x, int y) {
     return g_.playerMoved == 1;
 }
 
+bool Game::PersonToMove() const {
+    // Before the first recorded position the person always opens.
+    return g_.moveNumber <= 0 || g_.playerToMove[HistorySlot(g_.moveNumber)] != 0;
+}
+
 void Game::PlayerMove() {
     g_.playerMoved = 0;
-    if (g_.moveNumber > 0 && PlayerToMoveFlag(g_, g_.moveNumber) == 0) return;
+    if (!PersonToMove()) return;
     if (!OnBoard(g_.clickColumn, g_.clickRow)) return;
     const int s = CellOf(g_.clickColumn, g_.clickRow);
     if (g_.board[s] != kEmpty) return;
@@ -39,6 +44,9 @@ void Game::PlayerMove() {
     PlayProbedMove(g_, kPlayer);
     DrawBoard();
     RecordPosition(g_);
+    // The computer is to move in the new position; the slot may still hold
+    // the flag of an earlier game until the computer's turn sets it.
+    PlayerToMoveFlag(g_, g_.moveNumber) = 0;
     g_.playerMustPass = 0;
 }
 

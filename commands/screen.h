@@ -5,6 +5,7 @@
 // and the command-line tool use their own implementations.
 #pragma once
 
+#include <iterator>
 #include <string_view>
 
 #include "commands/view_options.h"
@@ -95,6 +96,9 @@ public:
     // The View menu's options changed (and at start-up): how the board is
     // drawn, animated and scaled. Screens that only record may ignore it.
     virtual void ApplyView(const ViewOptions&) {}
+    // The largest zoom the screen can show: a window that keeps its size
+    // (maximized, full screen) holds no more than fits in it.
+    virtual int32_t LargestZoom() const { return kZoomSteps[std::size(kZoomSteps) - 1]; }
     // Shows or hides the keyboard's focus frame on a square.
     virtual void ShowFocus(int /*column*/, int /*row*/, bool /*shown*/) {}
 };

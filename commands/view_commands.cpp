@@ -1,5 +1,8 @@
 // The View menu: its three options and the zoom, and the last-move mark, each remembered in the
 // settings file's "View" section as soon as it changes.
+#include <algorithm>
+#include <iterator>
+
 #include "commands/game.h"
 #include "game/history.h"
 
@@ -19,8 +22,9 @@ void Game::LoadViewOptions() {
     screen_.ApplyView(view_);
 }
 
-void Game::WriteViewSetting(std::string_view key, int32_t value) {
-    if (auto error = settings_.WriteInteger(kViewSection, key, value)) screen_.ShowError(*error);
+void Game::WriteViewSetting(std::string_view key, int32_t value, bool reportFailure) {
+    const auto error = settings_.WriteInteger(kViewSection, key, value);
+    if (error && reportFailure) screen_.ShowError(*error);
 }
 
 void Game::ToggleViewOption(ViewOption option, Control item) {
@@ -43,7 +47,14 @@ int32_t Game::LastMoveCell() const {
     if (g_.setupMode == 1) return 0;
     // Between a move and its recording the square is still in `lastMove`.
     int32_t cell = g_.lastMove;
-    if (cell == 0 && g_.moveNumber >= 1) cell = g_.slotMove[HistorySlot(g_.moveNumber)];
+    if (cell == 0 && g_.moveNumber >= 1) {
+        // Board edits move the move number without recording anything, so the
+        // slot it names may hold another position: its move counts only while
+        // the board is still the one recorded there.
+        const int slot = HistorySlot(g_.moveNumber);
+        if (std::equal(std::begin(g_.board), std::end(g_.board), g_.savedBoard[slot]))
+            cell = g_.slotMove[slot];
+    }
     return IsPlayingCell(cell) && g_.board[cell] != kEmpty ? cell : 0;
 }
 
@@ -59,14 +70,23 @@ void Game::HighContrast1Click() {
     ToggleViewOption(ViewOption::HighContrast, Control::HighContrast1);
 }
 
-void Game::SetZoom(int32_t percent) {
+void Game::SetZoom(int32_t percent) { ApplyZoom(percent, true); }
+
+// A zoom that follows the window changes at every step of a resize: a file that
+// cannot be written must not interrupt the drag with a message each time.
+void Game::FollowWindowZoom(int32_t percent) { ApplyZoom(percent, false); }
+
+void Game::ApplyZoom(int32_t percent, bool reportFailure) {
     if (!IsZoomStep(percent) || percent == view_.zoomPercent) return;
     view_.zoomPercent = percent;
-    WriteViewSetting(kZoomKey, percent);
+    WriteViewSetting(kZoomKey, percent, reportFailure);
     screen_.ApplyView(view_);
 }
 
-void Game::ZoomIn1Click() { SetZoom(ZoomStepAbove(view_.zoomPercent)); }
+void Game::ZoomIn1Click() {
+    const int32_t above = ZoomStepAbove(view_.zoomPercent);
+    if (above <= screen_.LargestZoom()) SetZoom(above);
+}
 void Game::ZoomOut1Click() { SetZoom(ZoomStepBelow(view_.zoomPercent)); }
 void Game::ActualSize1Click() { SetZoom(100); }
 

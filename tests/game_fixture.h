@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "commands/board_geometry.h"
@@ -13,6 +15,17 @@
 #include "game/board_text.h"
 
 namespace orvan::testing {
+
+// A settings store whose writes fail: the error is shown and play goes on.
+class FailingSettings final : public SettingsStore {
+public:
+    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override {
+        return fallback;
+    }
+    std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
+        return "Unable to write to /nowhere/Dudude.ini";
+    }
+};
 
 class GameFixture : public ::testing::Test {
 protected:

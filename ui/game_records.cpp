@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <variant>
@@ -47,20 +48,28 @@ void TForm1::CreateRecordMenu() {
     PasteGame1 = Game->addAction(QStringLiteral("Paste game"));
     PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
+    // Each first finishes a move being animated, and with it the computer's
+    // answer: a record holds the game as it is, and a dialog does not leave an
+    // animation running behind it.
     connect(OpenGame1, &QAction::triggered, this, [this] {
+        FinishAnimation();
         const QString path = AskRecordPath(false);
         if (!path.isEmpty()) OpenGameFile(path);
     });
     connect(SaveGame1, &QAction::triggered, this, [this] {
+        FinishAnimation();
         const QString path = AskRecordPath(true);
         if (!path.isEmpty()) SaveGameFile(path);
     });
     connect(CopyGame1, &QAction::triggered, this, [this] {
+        FinishAnimation();
         const std::string text = game_.RecordText(true, Now());
         QApplication::clipboard()->setText(QString::fromStdString(text));
     });
-    connect(PasteGame1, &QAction::triggered, this,
-            [this] { OpenRecordText(QApplication::clipboard()->text().toStdString()); });
+    connect(PasteGame1, &QAction::triggered, this, [this] {
+        FinishAnimation();
+        OpenRecordText(QApplication::clipboard()->text().toStdString());
+    });
     setAcceptDrops(true);
 }
 
@@ -88,6 +97,7 @@ void TForm1::ShowRecordError(const QString& message) {
 }
 
 bool TForm1::OpenRecordText(std::string_view text) {
+    FinishAnimation();  // before the choice of a game, as for any command
     // Several games, some of them 8 x 8: the user picks one, or none.
     int32_t number = 0;
     auto read = orvan::ReadRecords(text);
@@ -160,5 +170,9 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(event); }
 void TForm1::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(event); }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    if (AcceptAsCopy(event)) OpenGameFile(event->mimeData()->urls().front().toLocalFile());
+    if (!AcceptAsCopy(event)) return;
+    // Opened once the drop has ended: a message box or the choice of a game
+    // must not keep the drag source waiting for its answer.
+    const QString path = event->mimeData()->urls().front().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { OpenGameFile(path); });
 }

@@ -84,7 +84,8 @@ void TForm1::AnimationStep() {
 
 void TForm1::FinishAnimation() {
     // A paint only shows the picture; it does not cut the animation short.
-    if (canvas_->painting() || !animating()) return;
+    // Within a handler the handler's own end starts and finishes what it shows.
+    if (running_ > 0 || canvas_->painting() || !animating()) return;
     if (animationTimer_ != nullptr) animationTimer_->stop();
     DrawFlipsFinished();
     if (!replyPending_) return;

@@ -350,6 +350,7 @@ void TForm1::ShowPendingErrors() {
 }
 
 void TForm1::about() {
+    FinishAnimation();
     if (aboutBox_ != nullptr) aboutBox_->ShowModal(this);
 }
 

@@ -55,6 +55,7 @@ public:
     void SetProgress(int position) override;
     void ShowError(std::string_view message) override;
     void ApplyView(const orvan::ViewOptions& view) override;
+    int32_t LargestZoom() const override;
     void ShowFocus(int column, int row, bool shown) override;
 
     // Components, named as in the window's design.

@@ -69,6 +69,13 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
     }
 }
 
+int32_t TForm1::LargestZoom() const {
+    // A window that is resized to the zoom can take any step.
+    if (!isMaximized() && !isFullScreen()) return orvan::Screen::LargestZoom();
+    return orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+                            orvan::ui::BoardCanvas::kHeight);
+}
+
 void TForm1::FitZoomToWindow() {
     // The board grows with the window: the largest step that fits it. At the
     // window's smallest size that is 100 %, the layout's own pixels.
@@ -78,7 +85,7 @@ void TForm1::FitZoomToWindow() {
                          orvan::ui::BoardCanvas::kHeight);
     if (fit == view_.zoomPercent) return;
     fittingWindow_ = true;
-    Run([this, fit] { game_.SetZoom(fit); });
+    Run([this, fit] { game_.FollowWindowZoom(fit); });
     fittingWindow_ = false;
 }
 

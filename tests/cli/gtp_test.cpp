@@ -153,7 +153,8 @@ TEST(Gtp, VerticesRunColumnFirstWithRowOneOnTop) {
 }
 
 // Refused moves, and genmove for the side not to move while the side to move
-// has a move, which passes: neither changes anything, not even the undo steps.
+// has a move, which passes: neither changes the game. The pass is a step that
+// undo takes back alone; a refused move is no step.
 TEST(Gtp, RefusedMovesAndOutOfTurnGenmoveChangeNothing) {
     GtpSession gtp;
     const std::string start = BoardOf(gtp);
@@ -164,6 +165,8 @@ TEST(Gtp, RefusedMovesAndOutOfTurnGenmoveChangeNothing) {
     EXPECT_EQ(gtp.state().moveNumber, 0);
     EXPECT_EQ(gtp.state().computerImage, kImageWhite);
     EXPECT_EQ(gtp.Execute("showboard").substr(0, 16), "= black to move\n");
+    EXPECT_EQ(gtp.Execute("undo"), "= \n\n");  // the pass
+    EXPECT_EQ(BoardOf(gtp), start);
     EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
 
     const std::string first = gtp.Execute("genmove b");  // the computer now holds black
@@ -177,7 +180,9 @@ TEST(Gtp, RefusedMovesAndOutOfTurnGenmoveChangeNothing) {
     EXPECT_EQ(std::memcmp(gtp.state().board, before.board, sizeof before.board), 0);
     EXPECT_EQ(gtp.state().moveNumber, before.moveNumber);
     EXPECT_EQ(gtp.state().historyLength, before.historyLength);
-    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // takes back the first move, the only step
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // the pass alone: the first move stays
+    EXPECT_EQ(gtp.Execute("showboard"), played);
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // then the first move
     EXPECT_EQ(BoardOf(gtp), start);
     EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
 }

@@ -71,16 +71,7 @@ TEST_F(StoredLevel, ChoosingALevelChangesLimitsAndTickOnly) {
     EXPECT_TRUE(screen.checked(Control::Orvan1));
 }
 
-// A settings store whose writes fail: the error is shown and play goes on.
-class FailingSettings final : public SettingsStore {
-public:
-    int32_t ReadInteger(std::string_view, std::string_view, int32_t fallback) override {
-        return fallback;
-    }
-    std::optional<std::string> WriteInteger(std::string_view, std::string_view, int32_t) override {
-        return "Unable to write to /nowhere/Dudude.ini";
-    }
-};
+using testing::FailingSettings;
 
 // Names and the range in messages come from the table; the numbers have no gaps.
 TEST(LevelTable, NamesAndRangeComeFromTheTable) {

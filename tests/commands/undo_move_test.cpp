@@ -54,5 +54,19 @@ TEST_F(UndoMove, ReachesTheFirstSlotWhenTheComputerOpened) {
     EXPECT_FALSE(screen.CellsShowing(kImageDot).empty());
 }
 
+TEST_F(UndoMove, StaysInTheLineOfASetUpPosition) {
+    game->chmove();  // an earlier game leaves the person to move in slot 1
+    ASSERT_EQ(PlayerToMoveFlag(g(), 1), 1);
+    game->newgame();
+    game->SetupboardClick();
+    game->putblackClick();
+    Click(8, 8);
+    game->whiteClick();  // the set-up position, then the computer's answer
+    const int32_t answered = g().moveNumber;
+    ASSERT_EQ(g().slotMove[answered - 1], kSetUpPosition);
+    game->undomove();  // the person had no earlier turn in this line
+    EXPECT_EQ(g().moveNumber, answered);
+}
+
 }  // namespace
 }  // namespace orvan

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "commands/ini_file.h"
 #include "commands/view_options.h"
+#include "game/history.h"
 #include "tests/game_fixture.h"
 
 namespace orvan {
@@ -55,6 +57,20 @@ TEST(ViewSettings, WritingAnOptionKeepsEveryOtherByteOfTheFile) {
     EXPECT_EQ(stored, ViewOptions{});
     EXPECT_TRUE(screen.errors().empty());
     std::filesystem::remove(path);
+}
+
+TEST(ViewSettings, AZoomFollowingTheWindowReportsNoFailedWrite) {
+    testing::FailingSettings settings;
+    RecordingScreen screen;
+    Game game(screen, settings);
+    game.StartUp();
+    const size_t atStart = screen.errors().size();
+    for (const int32_t percent : {125, 150, 175, 150}) game.FollowWindowZoom(percent);
+    EXPECT_EQ(game.view().zoomPercent, 150);
+    EXPECT_EQ(screen.errors().size(), atStart);
+    game.ZoomIn1Click();  // chosen in the menu: reported as ever
+    EXPECT_EQ(game.view().zoomPercent, 175);
+    EXPECT_EQ(screen.errors().size(), atStart + 1);
 }
 
 TEST(ZoomSteps, StepsUpDownAndToFit) {
@@ -149,6 +165,43 @@ TEST_F(ViewCommands, KeyboardMovesTheFocusFramePressesSquaresAndNamesThem) {
               ", white, last move");
     game->mouseclick(0, 0);  // a mouse press hides the frame
     EXPECT_EQ(screen.focus(), "");
+}
+
+// The squares whose names say "legal move", as "d3 c4 ".
+std::string LegalMoveNames(const Game& game) {
+    std::string names;
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) {
+            const std::string name = game.SquareName(column, row);
+            if (name.ends_with(", legal move")) names += name.substr(0, 3);
+        }
+    return names;
+}
+
+TEST_F(ViewCommands, SquareNamesSayLegalMoveOnlyOnThePersonsTurnInTheShownPosition) {
+    Start();
+    Click(4, 3);  // d3, the computer answers: position 2
+    const std::string atTwo = LegalMoveNames(*game);
+    ASSERT_FALSE(atTwo.empty());
+    Click(atTwo[0] - 'a' + 1, atTwo[1] - '0');
+    ASSERT_EQ(g().moveNumber, 4);
+    game->showmoves();  // off: navigation then leaves the legal-move map as it was
+    game->takeback();   // position 3, the computer to move
+    EXPECT_EQ(LegalMoveNames(*game), "");
+    game->takeback();  // position 2, the person to move again
+    EXPECT_EQ(LegalMoveNames(*game), atTwo);
+    game->SetupboardClick();
+    EXPECT_EQ(LegalMoveNames(*game), "");
+
+    // Between the person's move and the computer's answer, over a slot an
+    // earlier game left with the person to move.
+    game->newgame();
+    game->chmove();
+    ASSERT_EQ(PlayerToMoveFlag(g(), 1), 1);
+    game->newgame();
+    ASSERT_TRUE(game->PressBoard(SquareLeft(4), SquareTop(3)));
+    EXPECT_EQ(g().moveNumber, 1);
+    EXPECT_EQ(LegalMoveNames(*game), "");
 }
 
 }  // namespace

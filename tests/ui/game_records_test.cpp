@@ -219,7 +219,8 @@ private slots:
         QApplication::sendEvent(form_.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
-        QCOMPARE(state().historyLength, 2);
+        QCOMPARE(state().historyLength, 0);  // opened once the drop has ended
+        QTRY_COMPARE(state().historyLength, 2);
         QVERIFY(QFile::exists(Path(QStringLiteral("game.txt"))));
         QVERIFY(form_->SaveGameFile(Path(QStringLiteral("again.txt"))));
         QCOMPARE(ReadFile(Path(QStringLiteral("again.txt"))), QByteArray("f5d6\n"));

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -195,6 +196,20 @@ private slots:
         QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 
+    void aMenuZoomInAMaximizedWindowStaysWithinIt() {
+        Open();
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        const int fit =
+            orvan::ZoomToFit(canvas()->width(), canvas()->height(), orvan::ui::BoardCanvas::kWidth,
+                             orvan::ui::BoardCanvas::kHeight);
+        QTRY_COMPARE(form_->game().view().zoomPercent, fit);
+        form_->ZoomIn1->trigger();  // the window is not resized to it: no step above
+        QCOMPARE(form_->game().view().zoomPercent, fit);
+        form_->ZoomOut1->trigger();
+        if (fit > 100) QCOMPARE(form_->game().view().zoomPercent, orvan::ZoomStepBelow(fit));
+    }
+
     void highContrastDrawsStrongFramesAndLargerDotsAndKeepsTheOverlays() {
         Open();
         const QPoint corner(orvan::SquareLeft(4), orvan::SquareTop(3));  // d3, a dot
@@ -261,6 +276,14 @@ private slots:
         form_->Back->click();
         QVERIFY(!form_->animating() || state().moveNumber == 3);
         QCOMPARE(state().moveNumber, 3);
+        // Copy game while the person's move turns over: the record holds the
+        // computer's answer too.
+        form_->New_game->trigger();
+        PressCell(43);
+        QVERIFY(form_->animating());
+        form_->CopyGame1->trigger();
+        QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(QApplication::clipboard()->text().size(), 4);  // "d3" and the answer
     }
 
     void aWholeGameCanBePlayedFromTheKeyboard() {
