@@ -9,7 +9,7 @@ namespace orvan::ui {
 
 inline constexpr char kApplicationId[] = "io.github.orvan.Orvan";
 
-// The full version, "5.2.0".
+// The full version, "5.2.1".
 QString VersionText();
 
 // The caption of the main window and the About box: "Orvan 5.2".
