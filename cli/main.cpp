@@ -38,12 +38,12 @@
 #include "cli/record_reader.h"
 #include "cli/script_runner.h"
 #include "cli/text.h"
-#include "commands/game_record.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "engine/computer_turn.h"
 #include "engine/perft.h"
 #include "game/rules.h"
+#include "records/game_record.h"
 
 namespace {
 

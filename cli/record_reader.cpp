@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "commands/game_record.h"
+#include "records/game_record.h"
 
 namespace orvan {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "commands/board_focus.h"
-#include "commands/game_record.h"
 #include "commands/screen.h"
 #include "commands/settings.h"
 #include "commands/view_options.h"
 #include "engine/computer_turn.h"
 #include "game/game_state.h"
+#include "records/game_record.h"
 
 namespace orvan {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "commands/game_record.h"
+#include "records/game_record.h"
 
 class QDialogButtonBox;
 class QTreeWidget;

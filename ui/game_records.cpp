@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "commands/game_record.h"
+#include "records/game_record.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"
 

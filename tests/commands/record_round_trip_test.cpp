@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands/game_record.h"
 #include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
+#include "records/game_record.h"
 #include "tests/sequence_driver.h"
 
 namespace orvan::testing {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "commands/game.h"
-#include "commands/game_record.h"
 #include "commands/levels.h"
 #include "game/board_text.h"
+#include "records/game_record.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

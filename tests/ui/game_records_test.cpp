@@ -23,8 +23,8 @@
 #include <memory>
 
 #include "commands/board_geometry.h"
-#include "commands/game_record.h"
 #include "game/game_state.h"
+#include "records/game_record.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"

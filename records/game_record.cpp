@@ -1,0 +1,249 @@
+#include "records/game_record.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "game/board_text.h"
+#include "game/game_state.h"
+#include "game/rules.h"
+#include "records/position.h"
+#include "records/record_text.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr int32_t CodeOf(Colour c) { return c == Colour::Black ? kPlayer : kComputer; }
+
+// The end of a label such as "Othello game:" at `first`: a few words of
+// letters and the ':' after them; `first` when there is none.
+size_t LabelEnd(std::string_view text, size_t first) {
+    constexpr int kMostWords = 4;
+    constexpr size_t kLongest = 40;
+    int words = 0;
+    size_t end = first;
+    while (end < text.size() && end - first < kLongest) {
+        const auto c = static_cast<unsigned char>(text[end]);
+        if (std::isalpha(c)) {
+            if (end == first || !std::isalpha(static_cast<unsigned char>(text[end - 1]))) ++words;
+        } else if (c != ' ' && c != '\t') {
+            break;
+        }
+        ++end;
+    }
+    if (words == 0 || words > kMostWords || end == text.size() || text[end] != ':') return first;
+    return end + 1;
+}
+
+// The text a position or transcript is read from: '%' comment lines and a
+// leading label such as "Othello game:" become blanks, so that characters keep
+// their numbers.
+std::string WithoutComments(std::string_view text) {
+    std::string kept(text);
+    bool lineStart = true;
+    bool comment = false;
+    for (char& c : kept) {
+        if (c == '\n') {
+            lineStart = true;
+            comment = false;
+            continue;
+        }
+        if (lineStart && c == '%') comment = true;
+        if (!IsBlank(c)) lineStart = false;
+        if (comment) c = ' ';
+    }
+    size_t first = 0;
+    while (first < kept.size() && IsBlank(kept[first])) ++first;
+    const size_t end = LabelEnd(kept, first);
+    kept.replace(first, end - first, end - first, ' ');
+    return kept;
+}
+
+RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
+    RecordEntry entry;
+    if (auto* error = std::get_if<RecordError>(&read)) {
+        entry.error = std::move(*error);
+        return entry;
+    }
+    entry.record = std::move(std::get<GameRecord>(read));
+    for (const RecordMove& move : entry.record.moves) entry.squares += move.square != kPass;
+    return entry;
+}
+
+}  // namespace
+
+std::string_view ColourName(Colour c) { return c == Colour::Black ? "Black" : "White"; }
+
+std::string SquareName(int32_t cell) {
+    return {static_cast<char>('a' + cell / 10 - 1), static_cast<char>('0' + cell % 10)};
+}
+
+namespace {
+// New game's start, with the computer (white) on d4 and e5 or, swapped, on d5 and e4.
+std::string NewGameBoard(bool swapped) {
+    auto g = std::make_unique<GameState>();
+    ResetBoard(*g, swapped);
+    return BoardText(g->board, kRecordColours);
+}
+}  // namespace
+
+std::string StandardStartBoard() {
+    static const std::string board = NewGameBoard(false);
+    return board;
+}
+
+std::string InvertedStartBoard() {
+    static const std::string board = NewGameBoard(true);
+    return board;
+}
+
+bool HasStandardStart(const GameRecord& record) {
+    return record.toMove == Colour::Black && record.startBoard == StandardStartBoard();
+}
+
+int FinalResult(int black, int white) {
+    const int empty = 64 - black - white;
+    if (black > white) return black - white + empty;
+    if (black < white) return black - white - empty;
+    return 0;
+}
+
+std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view text) {
+    if (text.size() > kMaxRecordBytes) return Error("The text is too long for a game record");
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) ++first;
+    if (first == text.size()) return Error("The game record is empty");
+    if (text[first] == '(' || text.find("(;") != std::string_view::npos) return ReadGgf(text);
+    const std::string kept = WithoutComments(text);
+    if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+        return Error("The game record is empty");
+    std::vector<RecordEntry> games;
+    if (kept.find_first_of("XO*") == std::string::npos) {
+        games.push_back(EntryOf(ReadTranscript(kept)));
+        return games;
+    }
+    for (std::string_view line : PositionLines(kept)) games.push_back(EntryOf(ReadPosition(line)));
+    if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
+    return games;
+}
+
+namespace {
+
+RecordError InGame(const std::vector<RecordEntry>& games, int32_t number, RecordError error) {
+    if (games.size() > 1) error.message = "Game " + std::to_string(number) + ": " + error.message;
+    return error;
+}
+
+// Game `number` (0: the first 8 x 8 one, else the first of all) and its number.
+std::variant<int32_t, RecordError> Choose(const std::vector<RecordEntry>& games, int32_t number) {
+    if (number == 0) {
+        for (size_t i = 0; i < games.size(); ++i)
+            if (games[i].size == 8) return static_cast<int32_t>(i + 1);
+        return 1;
+    }
+    if (number < 0 || static_cast<size_t>(number) > games.size())
+        return Error("There is no game " + std::to_string(number) + ": the text holds " +
+                     std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
+    return number;
+}
+
+// The turns of a legal record, as CheckRecord; `result` gets the result when
+// the game is over after them.
+std::variant<std::vector<Turn>, RecordError> Replay(const GameRecord& record,
+                                                    std::optional<int>* result) {
+    // The history makes GameState large: keep it off the stack.
+    auto g = std::make_unique<GameState>();
+    if (const char* reason = ReadBoardText(record.startBoard, kRecordColours, g->board))
+        return Error(std::string("The start board is wrong: ") + reason);
+    std::vector<Turn> turns;
+    Colour side = record.toMove;
+    for (size_t i = 0; i < record.moves.size(); ++i) {
+        const RecordMove& move = record.moves[i];
+        const bool sideCanMove = HasLegalMove(*g, CodeOf(side));
+        const bool otherCanMove = HasLegalMove(*g, CodeOf(Other(side)));
+        auto illegal = [&](Colour mover) {
+            const std::string square = move.square == kPass ? "pass" : SquareName(move.square);
+            return Error("Move " + std::to_string(i + 1) + " (" + square + ") is not legal for " +
+                         std::string(ColourName(mover)));
+        };
+        // A side without a move passes without saying so.
+        const Colour mover = move.colour.value_or(side);
+        if (mover != side || (move.square != kPass && !move.colour && !sideCanMove)) {
+            if (sideCanMove || !otherCanMove) return illegal(mover);
+            turns.push_back({side, kPass});
+            side = Other(side);
+        }
+        if (move.square == kPass) {
+            if (sideCanMove || !otherCanMove) return illegal(side);
+            turns.push_back({side, kPass});
+            side = Other(side);
+            continue;
+        }
+        g->probeSquare = move.square;
+        if (g->board[move.square] != kEmpty) return illegal(side);
+        ProbeMove(*g, CodeOf(side));
+        if (g->flipCount == 1) return illegal(side);
+        PlayProbedMove(*g, CodeOf(side));
+        turns.push_back({side, move.square});
+        side = Other(side);
+    }
+    if (result != nullptr && !HasLegalMove(*g, CodeOf(Colour::Black)) &&
+        !HasLegalMove(*g, CodeOf(Colour::White)))
+        *result = FinalResult(CountDiscs(g->board, CodeOf(Colour::Black)),
+                              CountDiscs(g->board, CodeOf(Colour::White)));
+    return turns;
+}
+
+}  // namespace
+
+std::variant<GameRecord, RecordError> ReadRecord(std::string_view text) {
+    auto read = ReadRecords(text);
+    if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
+    const auto& games = std::get<std::vector<RecordEntry>>(read);
+    const int32_t number = std::get<int32_t>(Choose(games, 0));
+    const RecordEntry& entry = games[static_cast<size_t>(number - 1)];
+    if (entry.error) return InGame(games, number, *entry.error);
+    return entry.record;
+}
+
+std::variant<CheckedGame, RecordError> ReadCheckedGame(std::string_view text, int32_t number) {
+    auto read = ReadRecords(text);
+    if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
+    const auto& games = std::get<std::vector<RecordEntry>>(read);
+    auto chosen = Choose(games, number);
+    if (auto* error = std::get_if<RecordError>(&chosen)) return std::move(*error);
+    CheckedGame game;
+    game.number = std::get<int32_t>(chosen);
+    game.games = static_cast<int32_t>(games.size());
+    const RecordEntry& entry = games[static_cast<size_t>(game.number - 1)];
+    if (entry.error) return InGame(games, game.number, *entry.error);
+    game.record = entry.record;
+    auto turns = Replay(game.record, &game.result);
+    if (auto* error = std::get_if<RecordError>(&turns))
+        return InGame(games, game.number, std::move(*error));
+    game.turns = std::move(std::get<std::vector<Turn>>(turns));
+    return game;
+}
+
+std::variant<std::vector<Turn>, RecordError> CheckRecord(const GameRecord& record) {
+    return Replay(record, nullptr);
+}
+
+GameRecord WrittenRecord(const CheckedGame& game) {
+    GameRecord record = game.record;
+    record.moves.clear();
+    for (const Turn& turn : game.turns) record.moves.push_back({turn.square, turn.colour});
+    record.result = game.result;
+    return record;
+}
+std::string WriteRecord(const GameRecord& record, bool preferTranscript, const GgfHeader& header) {
+    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
+        return WriteTranscript(record);
+    return WriteGgf(record, header);
+}
+
+}  // namespace orvan
