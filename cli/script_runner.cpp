@@ -34,13 +34,6 @@ constexpr OpInfo kOps[] = {
     {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
 };
 
-// The words of `option NAME on|off`.
-constexpr std::pair<ViewOption, std::string_view> kOptionWords[] = {
-    {ViewOption::ShowLastMove, "lastmove"},
-    {ViewOption::AnimateMoves, "animate"},
-    {ViewOption::HighContrast, "contrast"},
-};
-
 constexpr std::pair<BoardKey, std::string_view> kKeyWords[] = {
     {BoardKey::Left, "left"}, {BoardKey::Right, "right"}, {BoardKey::Up, "up"},
     {BoardKey::Down, "down"}, {BoardKey::Enter, "enter"},
@@ -59,29 +52,22 @@ ScriptLine ParseKey(const std::vector<std::string>& words, bool forced) {
     return {std::nullopt, "key takes left, right, up, down or enter"};
 }
 
-// The View menu item that toggles each option.
-void (Game::*ToggleOf(ViewOption option))() {
-    switch (option) {
-        case ViewOption::ShowLastMove: return &Game::ShowLastMove1Click;
-        case ViewOption::AnimateMoves: return &Game::AnimateMoves1Click;
-        case ViewOption::HighContrast: return &Game::HighContrast1Click;
-    }
-    return &Game::ShowLastMove1Click;
-}
-
 // `option NAME on|off`, after its first word.
 ScriptLine ParseOption(const std::vector<std::string>& words, bool forced) {
-    constexpr std::string_view kUsage =
-        "option takes lastmove, animate or contrast, then on or off";
-    if (words.size() != 3 || (words[2] != "on" && words[2] != "off"))
-        return {std::nullopt, std::string(kUsage)};
-    for (const auto& [option, word] : kOptionWords) {
-        if (words[1] != word) continue;
-        ScriptCommand command{ScriptOp::Option, static_cast<int>(option), words[2] == "on"};
+    std::string usage = "option takes ";
+    for (size_t i = 0; i < std::size(kViewOptions); ++i) {
+        if (i > 0) usage += i + 1 == std::size(kViewOptions) ? " or " : ", ";
+        usage += kViewOptions[i].word;
+    }
+    usage += ", then on or off";
+    if (words.size() != 3 || (words[2] != "on" && words[2] != "off")) return {std::nullopt, usage};
+    for (const ViewOptionRow& row : kViewOptions) {
+        if (words[1] != row.word) continue;
+        ScriptCommand command{ScriptOp::Option, static_cast<int>(row.option), words[2] == "on"};
         command.forced = forced;
         return {command, ""};
     }
-    return {std::nullopt, std::string(kUsage)};
+    return {std::nullopt, usage};
 }
 
 const OpInfo& InfoOf(ScriptOp op) {
@@ -106,6 +92,34 @@ constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Cont
                                       Control::white, Control::black};
 
 char Flag(bool on) { return on ? '1' : '0'; }
+
+std::string ZoomStepList() {
+    std::string list;
+    for (const int32_t step : kZoomSteps) list += (list.empty() ? "" : ", ") + std::to_string(step);
+    return list;
+}
+
+// The View menu's state: the "view" flags and the zoom once any of them differs
+// from the start, then each option with a field of its own while it differs.
+std::string ViewFields(const ViewOptions& view) {
+    const ViewOptions start;
+    std::string flags;
+    std::string own;
+    bool changed = view.zoomPercent != start.zoomPercent;
+    for (const ViewOptionRow& row : kViewOptions) {
+        const bool on = view[row.option];
+        if (row.field == kViewField) {
+            flags += Flag(on);
+            changed = changed || on != start[row.option];
+        } else if (on != start[row.option]) {
+            own.append(" ").append(row.field).append("=").push_back(Flag(on));
+        }
+    }
+    if (!changed) return own;
+    std::string text(" ");
+    text.append(kViewField).append("=").append(flags).append(" zoom=");
+    return text.append(std::to_string(view.zoomPercent)).append(own);
+}
 
 }  // namespace
 
@@ -142,8 +156,8 @@ ScriptLine ParseScriptLine(std::string_view line, ForcePrefix force) {
         if (info.op == ScriptOp::Level && FindLevel(command.x) == nullptr)
             return {std::nullopt, "no level " + words[1] + " (levels are " + LevelRange() + ")"};
         if (info.op == ScriptOp::Zoom && !IsZoomStep(command.x))
-            return {std::nullopt, "no zoom " + words[1] +
-                                      " (zoom steps are 100, 125, 150, 175, 200, 250, 300, 400)"};
+            return {std::nullopt,
+                    "no zoom " + words[1] + " (zoom steps are " + ZoomStepList() + ")"};
         return {command, ""};
     }
     return {std::nullopt, "unknown command: " + word};
@@ -153,9 +167,9 @@ std::string ScriptText(const ScriptCommand& command) {
     std::ostringstream text;
     if (command.forced) text << "force ";
     if (command.op == ScriptOp::Option) {
-        for (const auto& [option, word] : kOptionWords)
-            if (static_cast<int>(option) == command.x)
-                text << "option " << word << (command.y != 0 ? " on" : " off");
+        for (const ViewOptionRow& row : kViewOptions)
+            if (static_cast<int>(row.option) == command.x)
+                text << "option " << row.word << (command.y != 0 ? " on" : " off");
         return text.str();
     }
     if (command.op == ScriptOp::Key) {
@@ -210,8 +224,9 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         case ScriptOp::White: game.whiteClick(); break;
         case ScriptOp::Black: game.blackClick(); break;
         case ScriptOp::Option: {
+            if (command.x < 0 || command.x >= kViewOptionCount) break;
             const auto option = static_cast<ViewOption>(command.x);
-            if (game.view()[option] != (command.y != 0)) (game.*ToggleOf(option))();
+            if (game.view()[option] != (command.y != 0)) game.ViewOptionClick(option);
             break;
         }
         case ScriptOp::Zoom: game.SetZoom(command.x); break;
@@ -246,11 +261,7 @@ std::string ScreenLine(std::string_view label, const RecordingScreen& shown, siz
             " moves=" + Flag(shown.checked(Control::Showmoves1)) +
             " setup=" + Flag(shown.checked(Control::Setupboard)) + " " + setupVisible +
             " level=" + level + " progress=" + std::to_string(shown.lastProgress());
-    // The View menu's state, once it differs from the start.
-    if (const ViewOptions& view = shown.view(); view != ViewOptions{}) {
-        text += std::string(" view=") + Flag(view.showLastMove) + Flag(view.animateMoves) +
-                Flag(view.highContrast) + " zoom=" + std::to_string(view.zoomPercent);
-    }
+    text += ViewFields(shown.view());
     if (!shown.focus().empty()) text += " focus=" + shown.focus();
     for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
         text += " | error \"" + shown.errors()[i] + "\"";

@@ -76,9 +76,8 @@ public:
     // View menu (view_commands.cpp). The options are remembered in the
     // settings file; the zoom only scales what the window shows.
     const ViewOptions& view() const { return view_; }
-    void ShowLastMove1Click();
-    void AnimateMoves1Click();
-    void HighContrast1Click();
+    // Any option's item (a row of kViewOptions): toggles it and stores it.
+    void ViewOptionClick(ViewOption option);
     void ZoomIn1Click();
     void ZoomOut1Click();
     void ActualSize1Click();
@@ -140,7 +139,6 @@ private:
     void DrawLastMoveMark();
     void HideFocus();
     bool PersonMayPlay(int cell) const;
-    void ToggleViewOption(ViewOption option, Control item);
     void WriteViewSetting(std::string_view key, int32_t value, bool reportFailure = true);
     void ApplyZoom(int32_t percent, bool reportFailure);
 

@@ -69,7 +69,7 @@ std::string Game::SquareName(int column, int row) const {
     }
     const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;
     name += image == kImageWhite ? ", white" : ", black";
-    if (view_.showLastMove && LastMoveCell() == cell) name += ", last move";
+    if (view_[ViewOption::ShowLastMove] && LastMoveCell() == cell) name += ", last move";
     return name;
 }
 

@@ -34,7 +34,7 @@ struct Level {
 // the script runner, GTP, the messages and the golden games take their levels
 // from it: adding a level is a row here plus its menu item (a `Control`, a
 // `Game` handler and the window's `QAction` member).
-inline constexpr Level kLevels[6] = {
+inline constexpr Level kLevels[] = {
     {kFun1, Control::Fun11, &Game::Fun11Click, 0, 1, {70}, "Fun1 "},
     {kFun2,
      Control::Fun21,

@@ -39,12 +39,18 @@ enum class Control {
     Master1,
     Gmaster1,
     Orvan1,
-    // View menu items.
-    ShowLastMove1,
-    AnimateMoves1,
-    HighContrast1,
+    // The View menu's options, one item per row of kViewOptions (ViewItem).
+    FirstViewItem,
+    // How many controls there are.
+    Count = FirstViewItem + kViewOptionCount,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::HighContrast1) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::Count);
+
+// The View menu item of an option.
+constexpr Control ViewItem(ViewOption option) {
+    return static_cast<Control>(static_cast<int>(Control::FirstViewItem) +
+                                static_cast<int>(option));
+}
 
 // The images of the board view.
 enum BoardImage : int {

@@ -1,4 +1,4 @@
-// The View menu: its three options and the zoom, and the last-move mark, each remembered in the
+// The View menu: its options and the zoom, and the last-move mark, each remembered in the
 // settings file's "View" section as soon as it changes.
 #include <algorithm>
 #include <iterator>
@@ -8,17 +8,10 @@
 
 namespace orvan {
 
-namespace {
-constexpr std::pair<ViewOption, Control> kOptionItems[] = {
-    {ViewOption::ShowLastMove, Control::ShowLastMove1},
-    {ViewOption::AnimateMoves, Control::AnimateMoves1},
-    {ViewOption::HighContrast, Control::HighContrast1},
-};
-}  // namespace
-
 void Game::LoadViewOptions() {
     view_ = ReadViewOptions(settings_);
-    for (const auto& [option, item] : kOptionItems) screen_.SetChecked(item, view_[option]);
+    for (const ViewOptionRow& row : kViewOptions)
+        screen_.SetChecked(ViewItem(row.option), view_[row.option]);
     screen_.ApplyView(view_);
 }
 
@@ -27,20 +20,19 @@ void Game::WriteViewSetting(std::string_view key, int32_t value, bool reportFail
     if (error && reportFailure) screen_.ShowError(*error);
 }
 
-void Game::ToggleViewOption(ViewOption option, Control item) {
+void Game::ViewOptionClick(ViewOption option) {
     view_[option] = !view_[option];
-    screen_.SetChecked(item, view_[option]);
-    WriteViewSetting(ViewOptionKey(option), view_[option] ? 1 : 0);
+    screen_.SetChecked(ViewItem(option), view_[option]);
+    WriteViewSetting(RowOf(option).key, view_[option] ? 1 : 0);
     screen_.ApplyView(view_);
-}
-
-void Game::ShowLastMove1Click() {
-    ToggleViewOption(ViewOption::ShowLastMove, Control::ShowLastMove1);
-    // Only the mark's square changes; the dots and the hint marker stay.
-    if (!view_.showLastMove) {
-        if (const int32_t cell = LastMoveCell()) DrawCell(cell / 10, cell % 10);
+    // What the game draws itself; the window draws the rest in ApplyView.
+    if (option == ViewOption::ShowLastMove) {
+        // Only the mark's square changes; the dots and the hint marker stay.
+        if (!view_[option]) {
+            if (const int32_t cell = LastMoveCell()) DrawCell(cell / 10, cell % 10);
+        }
+        DrawLastMoveMark();
     }
-    DrawLastMoveMark();
 }
 
 int32_t Game::LastMoveCell() const {
@@ -59,15 +51,9 @@ int32_t Game::LastMoveCell() const {
 }
 
 void Game::DrawLastMoveMark() {
-    if (!view_.showLastMove) return;
+    if (!view_[ViewOption::ShowLastMove]) return;
     if (const int32_t cell = LastMoveCell())
         screen_.DrawSquare(cell / 10, cell % 10, kImageLastMove);
-}
-void Game::AnimateMoves1Click() {
-    ToggleViewOption(ViewOption::AnimateMoves, Control::AnimateMoves1);
-}
-void Game::HighContrast1Click() {
-    ToggleViewOption(ViewOption::HighContrast, Control::HighContrast1);
 }
 
 void Game::SetZoom(int32_t percent) { ApplyZoom(percent, true); }

@@ -5,20 +5,10 @@
 
 namespace orvan {
 
-std::string_view ViewOptionKey(ViewOption option) {
-    switch (option) {
-        case ViewOption::ShowLastMove: return "ShowLastMove";
-        case ViewOption::AnimateMoves: return "AnimateMoves";
-        case ViewOption::HighContrast: return "HighContrast";
-    }
-    return "";
-}
-
 ViewOptions ReadViewOptions(SettingsStore& settings) {
     ViewOptions view;
-    for (const ViewOption option :
-         {ViewOption::ShowLastMove, ViewOption::AnimateMoves, ViewOption::HighContrast})
-        view[option] = settings.ReadInteger(kViewSection, ViewOptionKey(option), 0) != 0;
+    for (const ViewOptionRow& row : kViewOptions)
+        view[row.option] = settings.ReadInteger(kViewSection, row.key, row.on ? 1 : 0) != 0;
     const int32_t zoom = settings.ReadInteger(kViewSection, kZoomKey, 100);
     view.zoomPercent = IsZoomStep(zoom) ? zoom : 100;
     return view;

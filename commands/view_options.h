@@ -1,40 +1,71 @@
 // The options of the View menu, how the settings file keeps them (section
 // "View", beside "Level"), and the zoom steps of the window's client area.
-// Every option is off and the zoom is 100 % unless the file says otherwise:
-// then the window looks and behaves as it always has.
+// Every option has its default and the zoom is 100 % unless the file says
+// otherwise: then the window looks and behaves as it always has.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "commands/settings.h"
 
 namespace orvan {
 
-enum class ViewOption { ShowLastMove, AnimateMoves, HighContrast };
+// The View menu's on/off options, in the order of kViewOptions.
+enum class ViewOption { ShowLastMove, AnimateMoves, HighContrast, Count };
+inline constexpr int kViewOptionCount = static_cast<int>(ViewOption::Count);
+
+// The script output prints the options whose field is "view" as one run of
+// flags, "view=010"; an option with a field of its own prints "FIELD=1" while
+// it differs from its default.
+inline constexpr std::string_view kViewField = "view";
+
+struct ViewOptionRow {
+    ViewOption option;
+    std::string_view key;      // its entry in the settings file's "View" section (1 on, 0 off)
+    std::string_view caption;  // the View menu item's text; the item is ViewItem(option)
+    std::string_view word;     // the script runner's `option WORD on|off`
+    bool on;                   // with no usable entry in the settings file
+    std::string_view field;    // the script output's field (see kViewField)
+};
+
+// One row per option, in the order of the View menu. The settings file, the
+// menu, the script runner and its output, the random command sequences and
+// the tests take the options from here; what an option does is its drawing.
+inline constexpr ViewOptionRow kViewOptions[] = {
+    {ViewOption::ShowLastMove, "ShowLastMove", "Show last move", "lastmove", false, kViewField},
+    {ViewOption::AnimateMoves, "AnimateMoves", "Animate moves", "animate", false, kViewField},
+    {ViewOption::HighContrast, "HighContrast", "High contrast", "contrast", false, kViewField},
+};
+
+constexpr bool RowsFollowTheEnumeration() {
+    if (std::size(kViewOptions) != kViewOptionCount) return false;
+    for (int i = 0; i < kViewOptionCount; ++i)
+        if (kViewOptions[i].option != static_cast<ViewOption>(i)) return false;
+    return true;
+}
+static_assert(RowsFollowTheEnumeration(), "one row per ViewOption, in its order");
+
+constexpr const ViewOptionRow& RowOf(ViewOption option) {
+    return kViewOptions[static_cast<int>(option)];
+}
 
 struct ViewOptions {
-    bool showLastMove = false;
-    bool animateMoves = false;
-    bool highContrast = false;
-    int32_t zoomPercent = 100;
-
-    bool& operator[](ViewOption option) {
-        return option == ViewOption::ShowLastMove   ? showLastMove
-               : option == ViewOption::AnimateMoves ? animateMoves
-                                                    : highContrast;
+    ViewOptions() {
+        for (const ViewOptionRow& row : kViewOptions) (*this)[row.option] = row.on;
     }
-    bool operator[](ViewOption option) const {
-        return option == ViewOption::ShowLastMove   ? showLastMove
-               : option == ViewOption::AnimateMoves ? animateMoves
-                                                    : highContrast;
-    }
+    bool& operator[](ViewOption option) { return on[static_cast<size_t>(option)]; }
+    bool operator[](ViewOption option) const { return on[static_cast<size_t>(option)]; }
     bool operator==(const ViewOptions&) const = default;
+
+    std::array<bool, kViewOptionCount> on{};
+    int32_t zoomPercent = 100;
 };
 
 inline constexpr std::string_view kViewSection = "View";
 inline constexpr std::string_view kZoomKey = "Zoom";
-std::string_view ViewOptionKey(ViewOption option);
 
 // The options as the settings file holds them; missing or unusable entries
 // give the defaults (an option is on when its number is not 0; a zoom that is

@@ -42,7 +42,8 @@ bool TForm1::NoteFlip(int column, int row, int image) {
         flips_.erase(flip);                  // drawn as something else: no longer turning
         break;
     }
-    if (!animateDraws_ || !view_.animateMoves || game_.state().setupMode == 1) return false;
+    if (!animateDraws_ || !view_[orvan::ViewOption::AnimateMoves] || game_.state().setupMode == 1)
+        return false;
     const int shown = shownImage_[cell];
     if (!IsDisc(image) || !IsDisc(shown) || shown == image) return false;
     flips_.push_back({column, row, shown, image});

@@ -200,19 +200,23 @@ void TForm1::CreateControls() {
 
 QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler,
                             const QKeySequence& shortcut) {
+    return AddCommand(
+        menu, caption, [this, handler] { (game_.*handler)(); }, shortcut);
+}
+
+QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, std::function<void()> command,
+                            const QKeySequence& shortcut) {
     QAction* action = menu->addAction(caption);
     action->setShortcut(shortcut);
-    if (handler != nullptr) {
-        connect(action, &QAction::triggered, this, [this, handler] {
-            // A ticked item changes its tick only through the game: undo the
-            // toggle the menu made on its own.
-            for (int i = 0; i < orvan::kControlCount; ++i)
-                if (actions_[i] != nullptr && actions_[i]->isCheckable() &&
-                    actions_[i]->isChecked() != ticks_[i])
-                    actions_[i]->setChecked(ticks_[i]);
-            RunHandler(handler);
-        });
-    }
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        // A ticked item changes its tick only through the game: undo the
+        // toggle the menu made on its own.
+        for (int i = 0; i < orvan::kControlCount; ++i)
+            if (actions_[i] != nullptr && actions_[i]->isCheckable() &&
+                actions_[i]->isChecked() != ticks_[i])
+                actions_[i]->setChecked(ticks_[i]);
+        Run(command);
+    });
     return action;
 }
 
@@ -239,10 +243,9 @@ void TForm1::CreateMenu() {
     Level1 = menuBar()->addMenu(QStringLiteral("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    // One item per row of the level table, its caption blanks included.
-    QAction* levelItems[std::size(orvan::kLevels)];
-    for (size_t i = 0; i < std::size(orvan::kLevels); ++i) {
-        const orvan::Level& row = orvan::kLevels[i];
+    // One item per row of the level table, its caption blanks included; the
+    // game ticks it through its row's control.
+    for (const orvan::Level& row : orvan::kLevels) {
         const QKeySequence key =
             row.functionKey != 0 ? QKeySequence(Qt::Key_F1 + row.functionKey - 1) : QKeySequence();
         QAction* action = AddCommand(
@@ -251,19 +254,14 @@ void TForm1::CreateMenu() {
             row.handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
-        levelItems[i] = action;
+        actions_[Index(row.menuItem)] = action;
     }
-    const auto item = [&](Control control) {
-        for (size_t i = 0; i < std::size(orvan::kLevels); ++i)
-            if (orvan::kLevels[i].menuItem == control) return levelItems[i];
-        return static_cast<QAction*>(nullptr);
-    };
-    Fun11 = item(Control::Fun11);
-    Fun21 = item(Control::Fun21);
-    Candidatemaster1 = item(Control::Candidatemaster1);
-    Master1 = item(Control::Master1);
-    Gmaster1 = item(Control::Gmaster1);
-    Orvan1 = item(Control::Orvan1);
+    Fun11 = actions_[Index(Control::Fun11)];
+    Fun21 = actions_[Index(Control::Fun21)];
+    Candidatemaster1 = actions_[Index(Control::Candidatemaster1)];
+    Master1 = actions_[Index(Control::Master1)];
+    Gmaster1 = actions_[Index(Control::Gmaster1)];
+    Orvan1 = actions_[Index(Control::Orvan1)];
 
     About1 = menuBar()->addAction(QStringLiteral("About"));
     connect(About1, &QAction::triggered, this, &TForm1::about);
@@ -278,12 +276,6 @@ void TForm1::CreateMenu() {
         {Control::Invertdiscs1, Invertdiscs1},
         {Control::Change_side, Change_side},
         {Control::Setupboard, Setupboard},
-        {Control::Fun11, Fun11},
-        {Control::Fun21, Fun21},
-        {Control::Candidatemaster1, Candidatemaster1},
-        {Control::Master1, Master1},
-        {Control::Gmaster1, Gmaster1},
-        {Control::Orvan1, Orvan1},
     };
     for (const auto& [id, action] : items) actions_[Index(id)] = action;
 }
@@ -358,7 +350,7 @@ void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && view_.highContrast) {
+    if (event->type() == QEvent::PaletteChange && view_[orvan::ViewOption::HighContrast]) {
         imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
         RedrawShownSquares();
     }
@@ -395,11 +387,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 const QImage& TForm1::PieceImage(int index) {
     // Made at the density of the zoomed picture, so they are copied pixel for pixel.
     const qreal dpr = canvas_->devicePixelRatioF() * canvas_->scale();
-    if (!qFuzzyCompare(imagesDpr_, dpr) || imagesContrast_ != view_.highContrast) {
+    if (!qFuzzyCompare(imagesDpr_, dpr) ||
+        imagesContrast_ != view_[orvan::ViewOption::HighContrast]) {
         for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
-            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_.highContrast);
+            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_[orvan::ViewOption::HighContrast]);
         imagesDpr_ = dpr;
-        imagesContrast_ = view_.highContrast;
+        imagesContrast_ = view_[orvan::ViewOption::HighContrast];
     }
     return pieces_[index];
 }

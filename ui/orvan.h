@@ -103,9 +103,10 @@ public:
     QAction* Undo1;
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
-    QAction* ShowLastMove1;
-    QAction* AnimateMoves1;
-    QAction* HighContrast1;
+    // An option's item: one per row of kViewOptions, in its order.
+    QAction* viewItem(orvan::ViewOption option) const {
+        return actions_[static_cast<size_t>(orvan::ViewItem(option))];
+    }
     QAction* ZoomIn1;
     QAction* ZoomOut1;
     QAction* ActualSize1;
@@ -151,6 +152,8 @@ private:
         Run([this, handler] { (game_.*handler)(); });
     }
     QAction* AddCommand(QMenu* menu, const QString& caption, Handler handler,
+                        const QKeySequence& shortcut = {});
+    QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> command,
                         const QKeySequence& shortcut = {});
     void ShowPendingErrors();
     void CreateRecordMenu();

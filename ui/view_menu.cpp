@@ -1,4 +1,4 @@
-// Undo move, and the View menu: Show last move, Animate moves, High contrast and the zoom.
+// Undo move, and the View menu: the options of kViewOptions and the zoom.
 // The game keeps and stores the options; the window only applies them.
 #include <QAction>
 #include <QIcon>
@@ -23,12 +23,16 @@ void TForm1::CreateViewMenu() {
 
     View1 = new QMenu(QStringLiteral("View"), this);
     menuBar()->insertMenu(About1, View1);
-    ShowLastMove1 =
-        AddCommand(View1, QStringLiteral("Show last move"), &orvan::Game::ShowLastMove1Click);
-    AnimateMoves1 =
-        AddCommand(View1, QStringLiteral("Animate moves"), &orvan::Game::AnimateMoves1Click);
-    HighContrast1 =
-        AddCommand(View1, QStringLiteral("High contrast"), &orvan::Game::HighContrast1Click);
+    // One ticked item per row of the options' table.
+    for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
+        const orvan::ViewOption option = row.option;
+        QAction* action = AddCommand(
+            View1,
+            QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
+            [this, option] { game_.ViewOptionClick(option); });
+        action->setCheckable(true);
+        actions_[static_cast<int>(orvan::ViewItem(option))] = action;
+    }
     View1->addSeparator();
     ZoomIn1 = AddCommand(View1, QStringLiteral("Zoom in"), &orvan::Game::ZoomIn1Click);
     ZoomIn1->setShortcuts(
@@ -37,15 +41,6 @@ void TForm1::CreateViewMenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ActualSize1 = AddCommand(View1, QStringLiteral("Actual size"), &orvan::Game::ActualSize1Click,
                              QKeySequence(Qt::CTRL | Qt::Key_0));
-    const std::pair<orvan::Control, QAction*> items[] = {
-        {orvan::Control::ShowLastMove1, ShowLastMove1},
-        {orvan::Control::AnimateMoves1, AnimateMoves1},
-        {orvan::Control::HighContrast1, HighContrast1},
-    };
-    for (const auto& [id, action] : items) {
-        action->setCheckable(true);
-        actions_[static_cast<int>(id)] = action;
-    }
     canvas_->onResize = [this] { FitZoomToWindow(); };
     SetUpKeyboardAndScreenReaders();
 }
@@ -64,7 +59,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
         }
         RedrawShownSquares();
         ShowFocusFrame();
-    } else if (view.highContrast != before.highContrast) {
+    } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
     }
 }

@@ -109,7 +109,14 @@ TEST(Gtp, ListCommandsNamesExactlyTheKnownCommands) {
     const std::string list = gtp.Execute("list_commands");
     ASSERT_EQ(list.substr(0, 2), "= ");
     const std::vector<std::string> names = Words(list.substr(2));
-    EXPECT_EQ(names.size(), 19u);
+    // The help lists the same table, one command a line.
+    std::istringstream help(GtpSession::CommandList());
+    size_t rows = 0;
+    for (std::string line; std::getline(help, line); ++rows) {
+        ASSERT_LT(rows, names.size());
+        EXPECT_EQ(Words(line).front(), names[rows]);
+    }
+    EXPECT_EQ(names.size(), rows);
     for (const std::string& name : names)
         EXPECT_EQ(gtp.Execute("known_command " + name), "= true\n\n");
 }

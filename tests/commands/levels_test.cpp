@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "commands/levels.h"
@@ -79,8 +81,17 @@ TEST(LevelTable, NamesAndRangeComeFromTheTable) {
     EXPECT_EQ(LevelName(kGrandMaster), "Grand Master");
     EXPECT_EQ(LevelName(kExpert), "Expert");
     EXPECT_EQ(LevelName(3), "");
-    EXPECT_EQ(LevelRange(), "4 to 9");
-    for (int32_t number = 4; number <= 9; ++number) EXPECT_NE(FindLevel(number), nullptr);
+    int32_t lowest = kLevels[0].number;
+    int32_t highest = lowest;
+    for (const Level& level : kLevels) {
+        lowest = std::min(lowest, level.number);
+        highest = std::max(highest, level.number);
+    }
+    EXPECT_EQ(LevelRange(), std::to_string(lowest) + " to " + std::to_string(highest));
+    for (int32_t number = lowest; number <= highest; ++number)
+        EXPECT_NE(FindLevel(number), nullptr);
+    EXPECT_EQ(FindLevel(lowest - 1), nullptr);
+    EXPECT_EQ(FindLevel(highest + 1), nullptr);
 }
 
 TEST(SettingsFailure, StartUpLevelChoiceAndNewGameReportAndGoOn) {

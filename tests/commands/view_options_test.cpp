@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "cli/script_runner.h"
 #include "commands/ini_file.h"
 #include "commands/view_options.h"
 #include "game/history.h"
@@ -17,6 +19,14 @@
 namespace orvan {
 namespace {
 
+// The options named on, every other one at its default, at `zoom`.
+ViewOptions On(std::initializer_list<ViewOption> on, int32_t zoom = 100) {
+    ViewOptions view;
+    for (const ViewOption option : on) view[option] = true;
+    view.zoomPercent = zoom;
+    return view;
+}
+
 TEST(ViewSettings, ReadFromTheViewSectionWithDefaultsForWhatIsMissingOrUnusable) {
     const struct {
         const char* text;
@@ -24,8 +34,9 @@ TEST(ViewSettings, ReadFromTheViewSectionWithDefaultsForWhatIsMissingOrUnusable)
     } cases[] = {
         {"", {}},
         {"[Level]\nNumber=5\n", {}},
-        {"[View]\nShowLastMove=1\nZoom=200\n", {true, false, false, 200}},
-        {"[view]\nanimatemoves = 3\nHighContrast=1\n", {false, true, true, 100}},
+        {"[View]\nShowLastMove=1\nZoom=200\n", On({ViewOption::ShowLastMove}, 200)},
+        {"[view]\nanimatemoves = 3\nHighContrast=1\n",
+         On({ViewOption::AnimateMoves, ViewOption::HighContrast})},
         {"[View]\nZoom=130\nShowLastMove=0\n", {}},
         {"[View]\nZoom=-100\n", {}},
     };
@@ -46,12 +57,12 @@ TEST(ViewSettings, WritingAnOptionKeepsEveryOtherByteOfTheFile) {
     RecordingScreen screen;
     Game game(screen, file);
     game.StartUp();
-    game.ShowLastMove1Click();
+    game.ViewOptionClick(ViewOption::ShowLastMove);
     game.ZoomIn1Click();
     std::ifstream in(path, std::ios::binary);
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, before + "[View]\r\nZoom=125\r\nShowLastMove=1\r\n");
-    game.ShowLastMove1Click();
+    game.ViewOptionClick(ViewOption::ShowLastMove);
     game.ActualSize1Click();
     const ViewOptions stored = ReadViewOptions(file);
     EXPECT_EQ(stored, ViewOptions{});
@@ -87,15 +98,41 @@ TEST(ZoomSteps, StepsUpDownAndToFit) {
 
 class ViewCommands : public testing::GameFixture {};
 
+// Every row of the table, old or new: its item toggles it, the settings file
+// and the next start keep it under its key, and the script runner names it
+// with its word. The other options stay at their defaults throughout.
+TEST_F(ViewCommands, EveryOptionOfTheTableIsToggledStoredReadAndScripted) {
+    Start();
+    for (const ViewOptionRow& row : kViewOptions) {
+        SCOPED_TRACE(row.key);
+        ViewOptions expected;
+        expected[row.option] = !row.on;
+        game->ViewOptionClick(row.option);
+        EXPECT_EQ(screen.view(), expected);
+        EXPECT_EQ(screen.checked(ViewItem(row.option)), !row.on);
+        EXPECT_EQ(settings.entry(kViewSection, row.key), row.on ? 0 : 1);
+        EXPECT_EQ(ReadViewOptions(settings), expected);
+        game->ViewOptionClick(row.option);
+        EXPECT_EQ(ReadViewOptions(settings), ViewOptions{});
+
+        const std::string line = "option " + std::string(row.word) + " on";
+        const ScriptLine parsed = ParseScriptLine(line);
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(parsed.command->x, static_cast<int>(row.option));
+        EXPECT_EQ(ScriptText(*parsed.command), line);
+        EXPECT_NE(ParseScriptLine("option " + std::string(row.key) + " on").error, "");
+    }
+}
+
 TEST_F(ViewCommands, OptionsStartFromTheSettingsTickTheirItemsAndAreStoredWhenChanged) {
     settings.WriteInteger(kViewSection, "HighContrast", 1);
     settings.WriteInteger(kViewSection, kZoomKey, 150);
     Start();
-    EXPECT_EQ(screen.view(), (ViewOptions{false, false, true, 150}));
-    EXPECT_TRUE(screen.checked(Control::HighContrast1));
-    EXPECT_FALSE(screen.checked(Control::ShowLastMove1));
-    game->AnimateMoves1Click();
-    EXPECT_TRUE(screen.checked(Control::AnimateMoves1));
+    EXPECT_EQ(screen.view(), On({ViewOption::HighContrast}, 150));
+    EXPECT_TRUE(screen.checked(ViewItem(ViewOption::HighContrast)));
+    EXPECT_FALSE(screen.checked(ViewItem(ViewOption::ShowLastMove)));
+    game->ViewOptionClick(ViewOption::AnimateMoves);
+    EXPECT_TRUE(screen.checked(ViewItem(ViewOption::AnimateMoves)));
     EXPECT_EQ(settings.entry(kViewSection, "AnimateMoves"), 1);
     game->ZoomIn1Click();
     game->ZoomIn1Click();
@@ -107,7 +144,7 @@ TEST_F(ViewCommands, OptionsStartFromTheSettingsTickTheirItemsAndAreStoredWhenCh
 
 TEST_F(ViewCommands, LastMoveMarkFollowsMovesAndNavigationWithoutTouchingTheOverlays) {
     Start();
-    game->ShowLastMove1Click();
+    game->ViewOptionClick(ViewOption::ShowLastMove);
     EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());  // the start has no mark
     ClickCell(34);
     const int computerReply = g().slotMove[2];
@@ -123,11 +160,11 @@ TEST_F(ViewCommands, LastMoveMarkFollowsMovesAndNavigationWithoutTouchingTheOver
     EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{g().slotMove[4]});
     // Switching the option off and on redraws the one square only.
     const std::vector<int> dotsNow = screen.CellsShowing(kImageDot);
-    game->ShowLastMove1Click();
+    game->ViewOptionClick(ViewOption::ShowLastMove);
     EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
     const int cell = g().slotMove[4];
     EXPECT_NE(screen.image(cell), kImageEmpty);
-    game->ShowLastMove1Click();
+    game->ViewOptionClick(ViewOption::ShowLastMove);
     EXPECT_EQ(screen.CellsShowing(kImageLastMove), std::vector<int>{cell});
     EXPECT_EQ(screen.CellsShowing(kImageDot), dotsNow);
     // A paint keeps the mark: it belongs to the position, not to the overlays.
@@ -160,7 +197,7 @@ TEST_F(ViewCommands, KeyboardMovesTheFocusFramePressesSquaresAndNamesThem) {
     EXPECT_EQ(g().moveNumber, 2);  // d3 played, the computer answered
     EXPECT_EQ(g().board[43], kPlayer);
     EXPECT_EQ(screen.focus(), "d3");
-    game->ShowLastMove1Click();
+    game->ViewOptionClick(ViewOption::ShowLastMove);
     EXPECT_EQ(game->SquareName(g().slotMove[2] / 10, g().slotMove[2] % 10).substr(2),
               ", white, last move");
     game->mouseclick(0, 0);  // a mouse press hides the frame

@@ -95,10 +95,18 @@ private slots:
 
     void viewMenuHoldsTheOptionsAndTheZoomAndRemembersThem() {
         Open();
-        const QList<QPair<QString, QKeySequence>> items = {
-            {"Show last move", QKeySequence()},      {"Animate moves", QKeySequence()},
-            {"High contrast", QKeySequence()},       {"", QKeySequence()},
-            {"Zoom in", QKeySequence("Ctrl++")},     {"Zoom out", QKeySequence("Ctrl+-")},
+        // One ticked item per option of the table, then the zoom.
+        QList<QPair<QString, QKeySequence>> items;
+        for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
+            items.append({QString::fromUtf8(row.caption.data(), row.caption.size()), {}});
+            QAction* item = form_->viewItem(row.option);
+            QVERIFY(item->isCheckable());
+            QCOMPARE(item->isChecked(), row.on);
+        }
+        items += {
+            {"", QKeySequence()},
+            {"Zoom in", QKeySequence("Ctrl++")},
+            {"Zoom out", QKeySequence("Ctrl+-")},
             {"Actual size", QKeySequence("Ctrl+0")},
         };
         const QList<QAction*> actions = form_->View1->actions();
@@ -106,30 +114,30 @@ private slots:
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(actions[i]->text(), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
+            if (i < orvan::kViewOptionCount)
+                QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
         }
-        for (QAction* option : {form_->ShowLastMove1, form_->AnimateMoves1, form_->HighContrast1})
-            QVERIFY(option->isCheckable() && !option->isChecked());
-        form_->ShowLastMove1->trigger();
-        QVERIFY(form_->ShowLastMove1->isChecked());
+        form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
+        QVERIFY(form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
         QVERIFY(ReadSettings().contains("[View]\nShowLastMove=1\n"));
-        form_->ShowLastMove1->trigger();
-        QVERIFY(!form_->ShowLastMove1->isChecked());
+        form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
+        QVERIFY(!form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
         QVERIFY(ReadSettings().contains("ShowLastMove=0\n"));
     }
 
     void optionsStartAsTheSettingsFileSays() {
         WriteSettings("[Level]\nNumber=5\n[View]\nHighContrast=1\nAnimateMoves=1\n");
         Open();
-        QVERIFY(form_->HighContrast1->isChecked());
-        QVERIFY(form_->AnimateMoves1->isChecked());
-        QVERIFY(!form_->ShowLastMove1->isChecked());
+        QVERIFY(form_->viewItem(orvan::ViewOption::HighContrast)->isChecked());
+        QVERIFY(form_->viewItem(orvan::ViewOption::AnimateMoves)->isChecked());
+        QVERIFY(!form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
         QVERIFY(form_->Master1->isChecked());
     }
 
     void lastMoveMarkFollowsTheComputersMoveAndTakeBack() {
         Open();
         const QColor red(210, 0, 0);
-        form_->ShowLastMove1->trigger();
+        form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         PressCell(43);
         const int reply = state().slotMove[2];
         QCOMPARE(Shown(Centre(reply)), red);
@@ -140,7 +148,7 @@ private slots:
         form_->Back->click();
         QCOMPARE(Shown(Centre(second)), red);
         QVERIFY(Shown(Centre(state().slotMove[4])) != red);
-        form_->ShowLastMove1->trigger();
+        form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(Shown(Centre(second)) != red);
     }
 
@@ -215,15 +223,16 @@ private slots:
         const QPoint corner(orvan::SquareLeft(4), orvan::SquareTop(3));  // d3, a dot
         QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(224, 224, 224));
         QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(224, 224, 224));
-        form_->HighContrast1->trigger();
+        form_->viewItem(orvan::ViewOption::HighContrast)->trigger();
         QVERIFY(ReadSettings().contains("HighContrast=1"));
         QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::black));
         QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(Qt::black));  // the larger dot
         QCOMPARE(Shown(corner + QPoint(10, 10)), QColor(Qt::white));
-        form_->HighContrast1->trigger();  // off: the dot is the small one again
+        form_->viewItem(orvan::ViewOption::HighContrast)
+            ->trigger();  // off: the dot is the small one again
         QCOMPARE(Shown(corner + QPoint(24, 24)), QColor(Qt::black));
         QCOMPARE(Shown(corner + QPoint(29, 24)), QColor(224, 224, 224));
-        form_->HighContrast1->trigger();
+        form_->viewItem(orvan::ViewOption::HighContrast)->trigger();
         // A desktop palette of light text on a dark base is followed.
         const QPalette before = QApplication::palette();
         QPalette dark = before;
@@ -234,13 +243,13 @@ private slots:
         QCOMPARE(Shown(corner + QPoint(10, 10)), QColor(Qt::black));
         QApplication::setPalette(before);
         QTRY_COMPARE(Shown(corner + QPoint(1, 1)), QColor(Qt::black));
-        form_->HighContrast1->trigger();
+        form_->viewItem(orvan::ViewOption::HighContrast)->trigger();
         QCOMPARE(Shown(corner + QPoint(1, 1)), QColor(224, 224, 224));
     }
 
     void anAnimationEndsInTheSamePixelsAsNoAnimation() {
         Open();
-        form_->AnimateMoves1->trigger();
+        form_->viewItem(orvan::ViewOption::AnimateMoves)->trigger();
         PressCell(43);
         // The person's move is final and shown turning; the computer waits.
         QCOMPARE(state().moveNumber, 1);
@@ -253,7 +262,7 @@ private slots:
         form_.reset();
 
         Open();
-        form_->AnimateMoves1->trigger();  // off again
+        form_->viewItem(orvan::ViewOption::AnimateMoves)->trigger();  // off again
         PressCell(43);
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(canvas()->Picture(), animated);
