@@ -350,24 +350,15 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
         return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     const int32_t bound = parentScore - aboveBest;
     ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
-    if (slot.me == me && slot.opp == opp && slot.ply == K && slot.turn == t.reuseTurn) {
-        switch (slot.kind) {
-            case ReusedPly::kExact: return slot.value;
-            case ReusedPly::kAtLeast:
-                if (slot.value >= bound) return slot.value;
-                break;
-            case ReusedPly::kAtMost:
-                if (slot.value <= floor) return slot.value;
-                break;
-        }
+    if (slot.me == me && slot.opp == opp && slot.ply == K) {
+        if (slot.exact) return slot.value;
+        if (slot.value >= bound) return slot.value;
     }
     const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     if (m >= bound)
-        slot = {me, opp, bound, t.reuseTurn, K, ReusedPly::kAtLeast};
+        slot = {me, opp, bound, K, false};
     else if (m > floor)
-        slot = {me, opp, m, t.reuseTurn, K, ReusedPly::kExact};
-    else
-        slot = {me, opp, floor, t.reuseTurn, K, ReusedPly::kAtMost};
+        slot = {me, opp, m, K, true};
     return m;
 }
 
@@ -408,9 +399,7 @@ void PrepareTurn(GameState& g, Turn& t) {
         t.leadingMove[ply] = 0;
         t.cuttingMove[ply] = 0;
     }
-    ReuseTable& table = StartReuseTurn();
-    t.reused = table.slots;
-    t.reuseTurn = table.turn;
+    for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
 
 // `bestFlips` in the order the probe lists them.
