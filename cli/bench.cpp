@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <variant>
@@ -136,8 +137,10 @@ PositionSearch SearchPosition(const AnalyzeRequest& request, bool referenceSearc
 // busy machine only ever adds to a turn's time.
 constexpr int kFastTimings = 3;
 
-// One position's turn: its move number and the processor time of each search.
+// One position's turn: its level, move number and the processor time of each
+// search.
 struct TimedTurn {
+    int32_t level;
     int moveNumber;
     double fastCpu;
     double referenceCpu;
@@ -184,8 +187,27 @@ void PrintSlowestTurns(int32_t level, std::vector<TimedTurn> turns, bool compare
     std::printf("\n");
 }
 
-// The turns of real play: the computer's positions in games against
-// gtp-rhino, at every move. Returns the processor time of both searches over
+// The slowest turns of all levels, slowest first: level, move number, fast
+// processor time and the ratio to the straightforward search.
+void PrintSlowestOfAll(std::vector<TimedTurn> turns, bool compare) {
+    const size_t shown = std::min(kSlowestShown, turns.size());
+    std::partial_sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(shown),
+                      turns.end(),
+                      [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu > b.fastCpu; });
+    std::printf("\nthe %zu slowest turns of all: level, move, fast cpu ms%s\n", shown,
+                compare ? ", straightforward cpu ms, ratio" : "");
+    for (size_t i = 0; i < shown; ++i) {
+        const TimedTurn& turn = turns[i];
+        std::printf("%-6d @%-3d %9.1f", turn.level, turn.moveNumber, turn.fastCpu);
+        if (compare)
+            std::printf(" %12.1f x%.0f", turn.referenceCpu,
+                        turn.fastCpu > 0 ? turn.referenceCpu / turn.fastCpu : 0.0);
+        std::printf("\n");
+    }
+}
+
+// The hardest turns of play (see scripts/bench-positions.sh), searched as the
+// computer's turn. Returns the processor time of both searches over
 // all of them through the two totals.
 bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTotal) {
     std::ifstream in(ORVAN_BENCH_POSITIONS);
@@ -210,7 +232,7 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
         ++run.positions;
         run.fastCpu += fast.cpuMilliseconds;
         run.nodes += fast.nodes;
-        TimedTurn turn{request->moveNumber, fast.cpuMilliseconds, 0};
+        TimedTurn turn{level, request->moveNumber, fast.cpuMilliseconds, 0};
         if (compare) {
             const PositionSearch reference = SearchPosition(*request, true);
             turn.referenceCpu = reference.cpuMilliseconds;
@@ -219,16 +241,17 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
         }
         run.turns.push_back(turn);
     }
-    std::printf("\npositions from play against gtp-rhino, processor time (fast: least of %d):\n",
-                kFastTimings);
+    std::printf("\npositions of play, processor time (fast: least of %d):\n", kFastTimings);
     std::printf("%-6s %9s %10s %9s %16s %12s %7s %13s %6s\n", "level", "positions", "fast cpu",
                 "mean", "slowest cpu", "ref cpu ms", "ratio", "fast nodes/s", "agree");
     bool allAgree = true;
+    double positionsReference = 0;
+    double positionsFast = 0;
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         const PositionsRun& run = runs[i];
         allAgree = allAgree && run.agree;
-        referenceCpuTotal += run.referenceCpu;
-        fastCpuTotal += run.fastCpu;
+        positionsReference += run.referenceCpu;
+        positionsFast += run.fastCpu;
         const auto slowest = std::max_element(
             run.turns.begin(), run.turns.end(),
             [](const TimedTurn& a, const TimedTurn& b) { return a.fastCpu < b.fastCpu; });
@@ -247,12 +270,43 @@ bool BenchPositions(bool compare, double& referenceCpuTotal, double& fastCpuTota
     }
     std::printf("\nthe %zu slowest turns per level: fast cpu ms @move%s\n", kSlowestShown,
                 compare ? " xratio to the straightforward search" : "");
-    for (size_t i = 0; i < std::size(kLevels); ++i)
+    std::vector<TimedTurn> all;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
         PrintSlowestTurns(kLevels[i].number, runs[i].turns, compare);
+        all.insert(all.end(), runs[i].turns.begin(), runs[i].turns.end());
+    }
+    PrintSlowestOfAll(std::move(all), compare);
+    if (compare)
+        std::printf("\npositions: ref cpu %.1f ms, fast cpu %.1f ms, ratio %.1f\n",
+                    positionsReference, positionsFast,
+                    positionsFast > 0 ? positionsReference / positionsFast : 0.0);
+    std::printf("peak memory: %ld KiB\n", PeakMemoryKiB());
+    referenceCpuTotal += positionsReference;
+    fastCpuTotal += positionsFast;
     return allAgree;
 }
 
 }  // namespace
+
+int RunBenchPositions(bool compare) {
+    double referenceCpu = 0;
+    double fastCpu = 0;
+    return BenchPositions(compare, referenceCpu, fastCpu) ? 0 : 1;
+}
+
+int RunBenchTimes() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const AnalyzeParse parsed = ParseAnalyzeLine(line);
+        const auto* request = std::get_if<AnalyzeRequest>(&parsed);
+        if (request == nullptr) continue;
+        double least = SearchPosition(*request, false).cpuMilliseconds;
+        for (int n = 1; n < kFastTimings; ++n)
+            least = std::min(least, SearchPosition(*request, false).cpuMilliseconds);
+        std::printf("%.3f %s\n", least, line.c_str());
+    }
+    return 0;
+}
 
 int64_t BenchSignature() {
     int64_t nodes = 0;

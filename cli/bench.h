@@ -18,4 +18,13 @@ int64_t BenchSignature();
 // status 1 when the two searches disagree anywhere.
 int RunBench(bool compare);
 
+// `bench positions [fast]`: the positions file alone, as RunBench ends.
+int RunBenchPositions(bool compare);
+
+// `bench time`: every position line read from standard input, searched with
+// the fast search as the computer's turn and printed after its processor time
+// in milliseconds (the least of a few runs). Lines that are not positions are
+// left out.
+int RunBenchTimes();
+
 }  // namespace orvan

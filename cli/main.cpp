@@ -3,7 +3,7 @@
 //   analyze                       search the position lines read from stdin
 //   play level=L seed=S [switch] [record]  one whole headless game, event by
 //                                 event; with `record`, then as GGF and transcript
-//   bench [fast]                  whole games at every level, with timings, and
+//   bench [fast | positions [fast] | time]  whole games at every level, with timings, and
 //                                 Fun1's slowest turn after each way of starting
 //                                 it, then the same games with the straightforward
 //                                 search; then the turns of real play in
@@ -51,7 +51,7 @@ using namespace orvan;
 
 constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
-    "       orvan-engine bench [fast]\n"
+    "       orvan-engine bench [fast | positions [fast] | time]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
     "       orvan-engine record [--game N] [--write ggf|transcript]\n"
     "       orvan-engine levels | help [COMMAND] | --help | --version\n";
@@ -84,12 +84,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "    end 'result COMPUTERDISCS PLAYERDISCS'. With 'record', the game follows\n"
      "    as GGF and as a transcript.\n"},
     {"bench",
-     "bench [fast]\n"
+     "bench [fast | positions [fast] | time]\n"
      "    Plays the same games at every level and prints timings and peak memory,\n"
      "    then compares with the straightforward search (left out with 'fast').\n"
-     "    Then searches the positions of bench_positions.txt, turns from games\n"
-     "    against another engine, with both searches (the fast one only with 'fast'),\n"
-     "    and prints the ten slowest turns of each level with their move numbers.\n"},
+     "    Then searches the positions of bench_positions.txt, the hardest turns of\n"
+     "    play, with both searches (the fast one only with 'fast'), and prints each\n"
+     "    level's slowest and mean turn, the ten slowest turns of each level and of\n"
+     "    all with their move numbers, the ratio and the peak memory.\n"
+     "    'bench positions [fast]' searches only the positions.\n"
+     "    'bench time' reads position lines as 'analyze' does and prints each after\n"
+     "    its fast search's processor time in milliseconds.\n"},
     {"script",
      "script [--level N]\n"
      "    Starts the game as the window does (the settings file in memory, holding\n"
@@ -318,5 +322,10 @@ int main(int argc, char** argv) {
     if (command == "bench" && argc == 2) return RunBench(true);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast")
         return RunBench(false);
+    if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "time")
+        return RunBenchTimes();
+    if (command == "bench" && argc >= 3 && argc <= 4 && std::string_view(argv[2]) == "positions" &&
+        (argc == 3 || std::string_view(argv[3]) == "fast"))
+        return RunBenchPositions(argc == 3);
     return Usage();
 }

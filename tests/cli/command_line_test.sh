@@ -44,12 +44,13 @@ usage='^usage: orvan-engine perft DEPTH'
 expect 0 "^orvan-engine $version\$" - -- "$engine" --version
 for help in --help -h help; do
     expect 0 "$usage" - -- "$engine" $help
-    expect 0 '^  bench \[fast\]' - -- "$engine" $help
+    expect 0 '^  bench \[fast \| positions \[fast\] \| time\]' - -- "$engine" $help
 done
 expect 0 '^usage: orvan-engine play level=L seed=S \[switch\] \[record\]$' - -- "$engine" help play
 expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze
 for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version 1" \
              "--help perft" "perft" "perft x" "perft 21" "play level=3 seed=1" "bench slow" \
+             "bench positions slow" "bench time 1" "bench fast time" \
              "gtp foo bar" "gtp --level 3" "script --level x" "script --level" \
              "gtp --level=3" "gtp --level=" "gtp --level=4 5" "script --level=x" "script --level=" \
              "script --level=4 5" "script --levels=4" \

@@ -632,25 +632,25 @@ private:
     int turns_ = 0;
 };
 
-// The deep endgame turns of real play (moves 44 to 48 of the games against
-// another engine that `bench` times): the search first runs 14 to 16 plies
-// there, on balanced, crowded boards. Every eighth line always, all in the
-// long run.
-TEST(SearchAgreement, DeepEndgamesOfRealPlay) {
+// The hardest turns of play that `bench` times (scripts/bench-positions.sh):
+// the slowest turns of every level for the fast search, from games between
+// the levels, from random openings, against another engine and from set-up
+// endgames. Every twenty-fourth line always, all in the long run.
+TEST(SearchAgreement, HardestTurnsOfPlay) {
     std::ifstream in(ORVAN_BENCH_POSITIONS);
     ASSERT_TRUE(in) << ORVAN_BENCH_POSITIONS;
     std::string line;
-    int deep = 0;
+    int positions = 0;
     while (std::getline(in, line)) {
         const AnalyzeParse parsed = ParseAnalyzeLine(line);
         const auto* request = std::get_if<AnalyzeRequest>(&parsed);
-        if (request == nullptr || request->moveNumber < 44 || request->moveNumber > 48) continue;
-        if (deep++ % 8 != 0 && !LongRun()) continue;
+        if (request == nullptr) continue;
+        if (positions++ % 24 != 0 && !LongRun()) continue;
         auto g = std::make_unique<GameState>();
         SetUpAnalysis(*g, *request);
         EXPECT_TRUE(SearchesAgree(*g)) << line;
     }
-    EXPECT_GT(deep, 100);
+    EXPECT_GT(positions, 1000);
 }
 
 TEST(SearchAgreement, WholeGamesAtTheQuickLevels) {
