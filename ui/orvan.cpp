@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 #include <exception>
 
@@ -42,6 +43,18 @@ void PaintBlackOnWhite(QWidget* widget) {
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+// A caption longer than its button, as in some languages, widens the button
+// about its centre, so that no text is cut.
+void WidenToText(QPushButton* button) {
+    const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + margin;
+    if (needed <= button->width()) return;
+    QRect g = button->geometry();
+    g.moveLeft(g.left() - (needed - g.width()) / 2);
+    g.setWidth(needed);
+    button->setGeometry(g);
 }
 
 QIcon GlyphIcon(int kind) {
@@ -131,6 +144,7 @@ void TForm1::CreateControls() {
         b->setFont(font);
         b->setAutoDefault(false);
         place(b, id, x, y, w, h);
+        WidenToText(b);
         connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler(handler); });
         return b;
     };
