@@ -177,6 +177,9 @@ void TForm1::CreateControls() {
     Label3 = label(tr("you:"), none, 336, 0, smallItalic);
     lblpdisc = label(QString(), Control::lblpdisc, 368, 0, countFont);
     lblover = label(QString(), Control::lblover, 464, 0, PixelFont(fonts::kMsSansSerif, 11, true));
+    // A caption wider than its place, as in some languages, moves its count along.
+    for (const auto& [caption, count] : {std::pair{Label2, lblhdisc}, std::pair{Label3, lblpdisc}})
+        count->move(std::max(count->x(), caption->x() + caption->width() + 4), count->y());
 
     putwhite = speedButton(1, Control::putwhite, 16, &orvan::Game::putwhiteClick);
     putblack = speedButton(2, Control::putblack, 72, &orvan::Game::putblackClick);

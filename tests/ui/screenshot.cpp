@@ -4,7 +4,9 @@
 // command line. Further arguments are lines of the settings file's View
 // section, e.g. Zoom=200 ShowLastMove=1 HighContrast=1. The window speaks
 // the desktop's language (LANGUAGE=de ...); ORVAN_SCREENSHOT_MENU=Game (or
-// another menu's position, 0 to 3) takes the picture with that menu open.
+// another menu's position, 0 to 3) takes the picture with that menu open;
+// ORVAN_SCREENSHOT_SETUP=1 shows board setup's controls and the PASS button
+// too, so that a translation's every caption can be seen at once.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,10 @@ int main(int argc, char* argv[]) {
         QTest::qWait(100);
     }
     form.game().hinton();
+    if (qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_SETUP") == 1) {
+        form.game().SetupboardClick();
+        form.SetVisible(orvan::Control::btnpass, true);
+    }
     QTest::qWait(200);
     QPixmap shot = form.screen()->grabWindow(form.winId());
     bool menuIndexOk = false;
