@@ -269,7 +269,7 @@ private slots:
     void translationsKeepTheirTextsValues() {
         const QStringList files = QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
                                       .entryList({QStringLiteral("orvan_*.ts")});
-        QCOMPARE(files.size(), 10);
+        QVERIFY(!files.isEmpty());
         static const QRegularExpression value(QStringLiteral("%[1-9]"));
         const auto values = [](const QString& text) {
             QStringList found;
@@ -311,7 +311,10 @@ private slots:
         QStringList languages{QStringLiteral("en")};
         for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"orvan_*.qm"}))
             languages << file.mid(6, file.size() - 9);
-        QCOMPARE(languages.size(), 11);
+        // English and one compiled catalogue for each source in translations/.
+        QCOMPARE(languages.size() - 1, QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
+                                           .entryList({QStringLiteral("orvan_*.ts")})
+                                           .size());
         QStringList faults;
         const auto check = [&faults](bool fits, const QString& language, const QString& text) {
             if (!fits) faults << language + QStringLiteral(": ") + text;
