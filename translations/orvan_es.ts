@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Take back</source>
-        <translation>Deshacer</translation>
+        <translation>Retroceder</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>Deshacer una jugada</translation>
+        <translation>Retroceder una jugada</translation>
     </message>
     <message>
         <source>Forward one move</source>

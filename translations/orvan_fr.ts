@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>it&apos;s a draw</source>
-        <translation>match nul</translation>
+        <translation>partie nulle</translation>
     </message>
     <message>
         <source>empty</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Take back</source>
-        <translation>Reprendre</translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Setup Board</source>
-        <translation>Placer les pions</translation>
+        <translation>Éditer le plateau</translation>
     </message>
     <message>
         <source>Level</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>Reprendre un coup</translation>
+        <translation>Reculer d&apos;un coup</translation>
     </message>
     <message>
         <source>Forward one move</source>

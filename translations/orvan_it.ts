@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>Ritira una mossa</translation>
+        <translation>Indietro di una mossa</translation>
     </message>
     <message>
         <source>Forward one move</source>

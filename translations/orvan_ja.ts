@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Animate moves</source>
-        <translation>石の動きを表示</translation>
+        <translation>アニメーション表示</translation>
     </message>
     <message>
         <source>High contrast</source>

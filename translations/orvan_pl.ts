@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Take back</source>
-        <translation>Cofnij</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>Cofnij jeden ruch</translation>
+        <translation>Jeden ruch wstecz</translation>
     </message>
     <message>
         <source>Forward one move</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Undo move</source>
-        <translation>Anuluj ruch</translation>
+        <translation>Cofnij ruch</translation>
     </message>
     <message>
         <source>View</source>

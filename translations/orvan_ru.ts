@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>Вернуть один ход</translation>
+        <translation>На один ход назад</translation>
     </message>
     <message>
         <source>Forward one move</source>

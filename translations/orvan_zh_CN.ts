@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Take back</source>
-        <translation>悔棋</translation>
+        <translation>后退</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Take back one move</source>
-        <translation>悔一步棋</translation>
+        <translation>后退一步</translation>
     </message>
     <message>
         <source>Forward one move</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Undo move</source>
-        <translation>撤销一手</translation>
+        <translation>悔棋</translation>
     </message>
     <message>
         <source>View</source>

@@ -177,6 +177,26 @@ private slots:
         }
     }
 
+    // The first of the desktop's languages that is English or has a catalogue;
+    // a region falls back to its language, but not to another region's script.
+    void choosesTheCatalogueOfTheFirstLanguage() {
+        const std::pair<QLocale, const char*> cases[] = {
+            {QLocale::c(), ""},
+            {QLocale(QStringLiteral("en_GB")), ""},
+            {QLocale(QStringLiteral("de_AT")), "orvan_de"},
+            {QLocale(QStringLiteral("ja_JP")), "orvan_ja"},
+            {QLocale(QStringLiteral("pt_BR")), "orvan_pt_BR"},
+            {QLocale(QStringLiteral("pt_PT")), ""},
+            {QLocale(QStringLiteral("zh_CN")), "orvan_zh_CN"},
+            {QLocale(QStringLiteral("zh_TW")), ""},
+            {QLocale(QStringLiteral("sv_SE")), ""},
+        };
+        for (const auto& [locale, catalogue] : cases)
+            QCOMPARE(orvan::ui::InstallTranslations(locale), QString::fromLatin1(catalogue));
+        orvan::ui::InstallTranslations(QLocale::c());
+        QCOMPARE(QCoreApplication::translate("TForm1", "New game"), QStringLiteral("New game"));
+    }
+
     // Under a catalogue that marks each of its texts, every text with a letter
     // in it that the window, the About box or the choice of a game shows
     // carries the mark. The game's logic hands its texts over in English: each
