@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,10 @@ QString InstallTranslations(const QLocale& locale) {
 }
 
 QString GameText(std::string_view english) {
+    // Counts and blanks, the most frequent captions, are no texts to translate.
+    if (std::none_of(english.begin(), english.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return FromUtf8(english);
     if (const char* fixed = FixedText(english))
         return QCoreApplication::translate(kGameTextContext, fixed);
     const QString text = FromUtf8(english);
