@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,8 @@ QList<QPair<QString, QString>> ShownTexts(QWidget* root) {
             texts << qMakePair(name, menu->title());
             for (const QAction* action : menu->actions()) texts << qMakePair(name, action->text());
         }
+        if (const auto* status = qobject_cast<QStatusBar*>(w))
+            texts << qMakePair(name, status->currentMessage());
         if (const auto* bar = qobject_cast<QMenuBar*>(w))
             for (const QAction* action : bar->actions()) texts << qMakePair(name, action->text());
     }
