@@ -304,7 +304,7 @@ void TForm1::CreateQuitItem() {
 }
 
 void TForm1::SetToolTips() {
-    const auto withKey = [this](const char* phrase, const QAction* item) {
+    const auto withKey = [](const char* phrase, const QAction* item) {
         return QStringLiteral("%1 (%2)").arg(tr(phrase),
                                              item->shortcut().toString(QKeySequence::NativeText));
     };
