@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Move %1 (%2) is not legal for %3</source>
-        <translation>La jugada %1 (%2) no es válida para %3</translation>
+        <translation>La jugada %1 (%2) no es válida para las %3</translation>
     </message>
     <message>
         <source>board must hold only X, O, - or .</source>
