@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Move %1 (%2) is not legal for %3</source>
-        <translation>Le coup %1 (%2) n&apos;est pas légal pour %3</translation>
+        <translation>Le coup %1 (%2) n&apos;est pas légal pour les %3</translation>
     </message>
     <message>
         <source>board must hold only X, O, - or .</source>
