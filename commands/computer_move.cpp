@@ -1,15 +1,10 @@
 // The computer's turn as the window shows it: the engine plays it on the
 // record, then the board, the PASS button, the hint and the result follow.
 #include "commands/game.h"
+#include "commands/result_texts.h"
 #include "engine/computer_turn.h"
 
 namespace orvan {
-
-namespace {
-constexpr std::string_view kComputerWins = "orvan wins ";
-constexpr std::string_view kPlayerWins = "you win    ";
-constexpr std::string_view kDraw = "it's a draw";
-}  // namespace
 
 void Game::AnnounceEnd() {
     // Nothing is left to hint at or to pass on.

@@ -75,6 +75,19 @@ for page in orvan orvan-engine; do
 done
 echo "desktop-file-validate, appstreamcli and man: no remarks"
 
+echo "== translations of the desktop entry and the metainfo"
+for language in $(cat desktop/po/LINGUAS); do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$root/usr/share/applications/$id.desktop" ||
+            fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the metainfo has no summary in $language"
+done
+grep -qx 'Comment=Play Othello (Reversi) against the computer' \
+    "$root/usr/share/applications/$id.desktop" || fail "the desktop entry's English comment changed"
+echo "$(wc -l <desktop/po/LINGUAS) languages in both"
+
 echo "== the .ggf file type"
 ggf_type=application/x-othello-ggf
 silent xmllint --noout "$root/usr/share/mime/packages/$id.xml"

@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   fonts-liberation fonts-dejavu-core
 )
 
@@ -15,6 +16,7 @@ test_packages=(
   libgtest-dev googletest
   clang libclang-rt-14-dev clang-format
   xvfb xauth grhino
+  fonts-ipafont-gothic fonts-wqy-microhei
   desktop-file-utils appstream lintian man-db dpkg-dev file librsvg2-bin
   shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl
 )

@@ -1,5 +1,7 @@
 #include "ui/application_info.h"
 
+#include <QCoreApplication>
+
 #include "ui/build_settings.h"
 
 namespace orvan::ui {
@@ -9,7 +11,8 @@ QString VersionText() { return QStringLiteral(ORVAN_VERSION_TEXT); }
 QString WindowCaption() { return QStringLiteral("Orvan " ORVAN_SHORT_VERSION_TEXT); }
 
 QString AboutVersionText() {
-    return QStringLiteral("version " ORVAN_SHORT_VERSION_TEXT "         01.2002");
+    return QCoreApplication::translate("TAboutBox", "version") +
+           QStringLiteral(" " ORVAN_SHORT_VERSION_TEXT "         01.2002");
 }
 
 }  // namespace orvan::ui

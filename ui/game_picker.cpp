@@ -18,16 +18,13 @@ GamePicker::GamePicker(const std::vector<orvan::RecordEntry>& games, QWidget* pa
     : QDialog(parent),
       list_(new QTreeWidget(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-    setWindowTitle(QStringLiteral("Open game"));
+    setWindowTitle(tr("Open game"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption =
-        new QLabel(QStringLiteral("The record holds %1 games. Which one?").arg(games.size()), this);
+    auto* caption = new QLabel(tr("The record holds %1 games. Which one?").arg(games.size()), this);
     layout->addWidget(caption);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Game"), QStringLiteral("Black"),
-                            QStringLiteral("White"), QStringLiteral("Result"),
-                            QStringLiteral("Moves")});
+    list_->setHeaderLabels({tr("Game"), tr("Black"), tr("White"), tr("Result"), tr("Moves")});
     QTreeWidgetItem* first = nullptr;
     for (size_t i = 0; i < games.size(); ++i) {
         const orvan::RecordEntry& game = games[i];

@@ -22,10 +22,12 @@
 #include "records/game_record.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"
+#include "ui/translation.h"
 
 namespace {
 
-constexpr auto kFileFilter = "Game records (*.ggf *.txt);;All files (*)";
+constexpr auto kFileFilter =
+    QT_TRANSLATE_NOOP("TForm1", "Game records (*.ggf *.txt);;All files (*)");
 
 // GGF, transcripts and positions, problem files and scripts.
 bool IsRecordFile(const QString& path) {
@@ -40,12 +42,12 @@ std::string Now() { return orvan::GgsDate(QDateTime::currentSecsSinceEpoch()); }
 
 void TForm1::CreateRecordMenu() {
     N3 = Game->addSeparator();
-    OpenGame1 = Game->addAction(QStringLiteral("Open game..."));
+    OpenGame1 = Game->addAction(tr("Open game..."));
     OpenGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveGame1 = Game->addAction(QStringLiteral("Save game..."));
-    CopyGame1 = Game->addAction(QStringLiteral("Copy game"));
+    SaveGame1 = Game->addAction(tr("Save game..."));
+    CopyGame1 = Game->addAction(tr("Copy game"));
     CopyGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    PasteGame1 = Game->addAction(QStringLiteral("Paste game"));
+    PasteGame1 = Game->addAction(tr("Paste game"));
     PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     // Each first finishes a move being animated, and with it the computer's
@@ -79,8 +81,8 @@ QString TForm1::AskRecordPath(bool save) {
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         recordFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
     }
-    QFileDialog dialog(this, save ? QStringLiteral("Save game") : QStringLiteral("Open game"),
-                       recordFolder_, QString::fromLatin1(kFileFilter));
+    QFileDialog dialog(this, save ? tr("Save game") : tr("Open game"), recordFolder_,
+                       tr(kFileFilter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The dialog adds it before it asks whether to replace a file, so the
@@ -112,7 +114,7 @@ bool TForm1::OpenRecordText(std::string_view text) {
     std::optional<std::string> error;
     Run([&] { error = game_.OpenRecord(text, number); });
     if (error) {
-        ShowRecordError(QString::fromStdString(*error));
+        ShowRecordError(orvan::ui::GameText(*error));
         return false;
     }
     return true;
@@ -121,13 +123,13 @@ bool TForm1::OpenRecordText(std::string_view text) {
 bool TForm1::OpenGameFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowRecordError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        ShowRecordError(tr("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
     // One byte over the limit is enough for the reader to refuse the file.
     const QByteArray bytes = file.read(static_cast<qint64>(orvan::kMaxRecordBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
-        ShowRecordError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        ShowRecordError(tr("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
     return OpenRecordText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
@@ -141,7 +143,7 @@ bool TForm1::SaveGameFile(const QString& path) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.flush()) {
-        ShowRecordError(QStringLiteral("Unable to write to %1").arg(path));
+        ShowRecordError(tr("Unable to write to %1").arg(path));
         return false;
     }
     return true;

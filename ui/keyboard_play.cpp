@@ -12,14 +12,7 @@
 #include "ui/board_accessible.h"
 #include "ui/board_canvas.h"
 #include "ui/orvan.h"
-
-namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "ui/translation.h"
 
 void TForm1::Announce(QObject* source, int type) {
     if (onAnnounce) onAnnounce(source, type);
@@ -31,33 +24,33 @@ void TForm1::Announce(QObject* source, int type) {
 void TForm1::SetUpKeyboardAndScreenReaders() {
     orvan::ui::InstallBoardAccessibility();
     canvas_->squareName = [this](int column, int row) {
-        return FromUtf8(game_.SquareName(column, row));
+        return orvan::ui::SquareNameText(game_.SquareName(column, row));
     };
     const std::pair<QWidget*, const char*> names[] = {
-        {canvas_, "Board"},
-        {Image1, "Picture"},
-        {putwhite, "Put white discs"},
-        {putblack, "Put black discs"},
-        {putnothing, "Clear squares"},
-        {white, "White's move"},
-        {black, "Black's move"},
-        {btnpass, "PASS"},
-        {moveprogress, "Thinking"},
-        {startposition, "Start position"},
-        {Back, "Take back"},
-        {mforw, "Forward"},
-        {endposition, "End position"},
-        {Hintb, "Hint"},
+        {canvas_, QT_TR_NOOP("Board")},
+        {Image1, QT_TR_NOOP("Picture")},
+        {putwhite, QT_TR_NOOP("Put white discs")},
+        {putblack, QT_TR_NOOP("Put black discs")},
+        {putnothing, QT_TR_NOOP("Clear squares")},
+        {white, QT_TR_NOOP("White's move")},
+        {black, QT_TR_NOOP("Black's move")},
+        {btnpass, QT_TR_NOOP("PASS")},
+        {moveprogress, QT_TR_NOOP("Thinking")},
+        {startposition, QT_TR_NOOP("Start position")},
+        {Back, QT_TR_NOOP("Take back")},
+        {mforw, QT_TR_NOOP("Forward")},
+        {endposition, QT_TR_NOOP("End position")},
+        {Hintb, QT_TR_NOOP("Hint")},
     };
-    for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+    for (const auto& [widget, name] : names) widget->setAccessibleName(tr(name));
     NameLabelsForScreenReaders();
 }
 
 void TForm1::NameLabelsForScreenReaders() {
     // A label's name is its caption; the counts and the result say what they are.
-    lblhdisc->setAccessibleName(QStringLiteral("Orvan's discs: ") + lblhdisc->text());
-    lblpdisc->setAccessibleName(QStringLiteral("Your discs: ") + lblpdisc->text());
-    lblover->setAccessibleName(QStringLiteral("Result: ") + lblover->text().trimmed());
+    lblhdisc->setAccessibleName(tr("Orvan's discs: ") + lblhdisc->text());
+    lblpdisc->setAccessibleName(tr("Your discs: ") + lblpdisc->text());
+    lblover->setAccessibleName(tr("Result: ") + lblover->text().trimmed());
 }
 
 void TForm1::AnnounceChange(orvan::Control control) {

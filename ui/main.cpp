@@ -12,6 +12,7 @@
 #include "ui/application_info.h"
 #include "ui/command_line.h"
 #include "ui/orvan.h"
+#include "ui/translation.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     const orvan::ui::CommandLine command_line =
         orvan::ui::ParseCommandLine(QApplication::arguments(), true);
     if (const int code = Answer(command_line); code >= 0) return code;
+    orvan::ui::InstallTranslations();
     try {
         TForm1 Form1;
         TAboutBox AboutBox;

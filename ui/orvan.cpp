@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 #include <exception>
 
@@ -26,6 +27,7 @@
 #include "ui/board_images.h"
 #include "ui/fonts.h"
 #include "ui/menu_style.h"
+#include "ui/translation.h"
 #include "ui/unit1.h"
 
 using orvan::Control;
@@ -36,15 +38,23 @@ namespace {
 
 constexpr int Index(Control c) { return static_cast<int>(c); }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void PaintBlackOnWhite(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+// A caption longer than its button, as in some languages, widens the button
+// about its centre, so that no text is cut.
+void WidenToText(QPushButton* button) {
+    const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + margin;
+    if (needed <= button->width()) return;
+    QRect g = button->geometry();
+    g.moveLeft(g.left() - (needed - g.width()) / 2);
+    g.setWidth(needed);
+    button->setGeometry(g);
 }
 
 QIcon GlyphIcon(int kind) {
@@ -134,6 +144,7 @@ void TForm1::CreateControls() {
         b->setFont(font);
         b->setAutoDefault(false);
         place(b, id, x, y, w, h);
+        WidenToText(b);
         connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler(handler); });
         return b;
     };
@@ -161,11 +172,14 @@ void TForm1::CreateControls() {
 
     const QFont smallItalic = PixelFont(fonts::kMsSansSerif, 11, false, true);
     const QFont countFont = PixelFont(fonts::kArial, 11, false, true);
-    Label2 = label(QStringLiteral("orvan:"), none, 256, 0, smallItalic);
+    Label2 = label(tr("orvan:"), none, 256, 0, smallItalic);
     lblhdisc = label(QString(), Control::lblhdisc, 296, 0, countFont);
-    Label3 = label(QStringLiteral("you:"), none, 336, 0, smallItalic);
+    Label3 = label(tr("you:"), none, 336, 0, smallItalic);
     lblpdisc = label(QString(), Control::lblpdisc, 368, 0, countFont);
     lblover = label(QString(), Control::lblover, 464, 0, PixelFont(fonts::kMsSansSerif, 11, true));
+    // A caption wider than its place, as in some languages, moves its count along.
+    for (const auto& [caption, count] : {std::pair{Label2, lblhdisc}, std::pair{Label3, lblpdisc}})
+        count->move(std::max(count->x(), caption->x() + caption->width() + 4), count->y());
 
     putwhite = speedButton(1, Control::putwhite, 16, &orvan::Game::putwhiteClick);
     putblack = speedButton(2, Control::putblack, 72, &orvan::Game::putblackClick);
@@ -173,11 +187,11 @@ void TForm1::CreateControls() {
     putnothing->setChecked(true);
 
     const QFont setupFont = PixelFont(fonts::kMsSansSerif, 13, false, true);
-    white = button(QStringLiteral("White's move"), Control::white, 112, 48, 97, 41, setupFont,
+    white = button(tr("White's move"), Control::white, 112, 48, 97, 41, setupFont,
                    &orvan::Game::whiteClick);
-    black = button(QStringLiteral("Black's move"), Control::black, 112, 112, 97, 41, setupFont,
+    black = button(tr("Black's move"), Control::black, 112, 112, 97, 41, setupFont,
                    &orvan::Game::blackClick);
-    btnpass = button(QStringLiteral("PASS"), Control::btnpass, 128, 184, 57, 33,
+    btnpass = button(tr("PASS"), Control::btnpass, 128, 184, 57, 33,
                      PixelFont(fonts::kSystem, 13, true, true), &orvan::Game::passmove);
 
     moveprogress = new QProgressBar(canvas_);
@@ -221,26 +235,23 @@ QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, std::function<v
 }
 
 void TForm1::CreateMenu() {
-    Game = menuBar()->addMenu(QStringLiteral("Game"));
-    New_game = AddCommand(Game, QStringLiteral("New game"), &orvan::Game::newgame,
-                          QKeySequence(Qt::CTRL | Qt::Key_N));
-    Change_side = AddCommand(Game, QStringLiteral("Switch colors"), &orvan::Game::chmove,
+    Game = menuBar()->addMenu(tr("Game"));
+    New_game =
+        AddCommand(Game, tr("New game"), &orvan::Game::newgame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    Change_side = AddCommand(Game, tr("Switch colors"), &orvan::Game::chmove,
                              QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = Game->addSeparator();
-    tback = AddCommand(Game, QStringLiteral("Take back"), &orvan::Game::takeback,
-                       QKeySequence(Qt::Key_Delete));
-    forw = AddCommand(Game, QStringLiteral("Forward"), &orvan::Game::forward,
-                      QKeySequence(Qt::Key_Insert));
-    Showmoves1 = AddCommand(Game, QStringLiteral("Show moves"), &orvan::Game::showmoves,
+    tback = AddCommand(Game, tr("Take back"), &orvan::Game::takeback, QKeySequence(Qt::Key_Delete));
+    forw = AddCommand(Game, tr("Forward"), &orvan::Game::forward, QKeySequence(Qt::Key_Insert));
+    Showmoves1 = AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
                             QKeySequence(Qt::CTRL | Qt::Key_M));
-    Invertdiscs1 = AddCommand(Game, QStringLiteral("Invert discs"), &orvan::Game::invert,
+    Invertdiscs1 = AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
                               QKeySequence(Qt::CTRL | Qt::Key_D));
-    Hint1 = AddCommand(Game, QStringLiteral("Hint"), &orvan::Game::hinton,
-                       QKeySequence(Qt::CTRL | Qt::Key_H));
+    Hint1 = AddCommand(Game, tr("Hint"), &orvan::Game::hinton, QKeySequence(Qt::CTRL | Qt::Key_H));
     N2 = Game->addSeparator();
-    Setupboard = AddCommand(Game, QStringLiteral("Setup Board"), &orvan::Game::SetupboardClick);
+    Setupboard = AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick);
 
-    Level1 = menuBar()->addMenu(QStringLiteral("Level"));
+    Level1 = menuBar()->addMenu(tr("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     // One item per row of the level table, its caption blanks included; the
@@ -248,10 +259,7 @@ void TForm1::CreateMenu() {
     for (const orvan::Level& row : orvan::kLevels) {
         const QKeySequence key =
             row.functionKey != 0 ? QKeySequence(Qt::Key_F1 + row.functionKey - 1) : QKeySequence();
-        QAction* action = AddCommand(
-            Level1,
-            QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
-            row.handler, key);
+        QAction* action = AddCommand(Level1, orvan::ui::GameText(row.caption), row.handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
         actions_[Index(row.menuItem)] = action;
@@ -263,7 +271,7 @@ void TForm1::CreateMenu() {
     Gmaster1 = actions_[Index(Control::Gmaster1)];
     Orvan1 = actions_[Index(Control::Orvan1)];
 
-    About1 = menuBar()->addAction(QStringLiteral("About"));
+    About1 = menuBar()->addAction(tr("About"));
     connect(About1, &QAction::triggered, this, &TForm1::about);
 
     for (QAction* tickable : {Showmoves1, Invertdiscs1, Setupboard}) tickable->setCheckable(true);
@@ -282,25 +290,25 @@ void TForm1::CreateMenu() {
 
 void TForm1::CreateQuitItem() {
     N4 = Game->addSeparator();
-    Quit1 = Game->addAction(QStringLiteral("Quit"));
+    Quit1 = Game->addAction(tr("Quit"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
 }
 
 void TForm1::SetToolTips() {
     const auto withKey = [](const char* phrase, const QAction* item) {
-        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(phrase),
+        return QStringLiteral("%1 (%2)").arg(tr(phrase),
                                              item->shortcut().toString(QKeySequence::NativeText));
     };
-    startposition->setToolTip(QStringLiteral("Back to the first move"));
-    Back->setToolTip(withKey("Take back one move", tback));
-    mforw->setToolTip(withKey("Forward one move", forw));
-    endposition->setToolTip(QStringLiteral("Forward to the last move"));
-    Hintb->setToolTip(withKey("Show a hint", Hint1));
-    btnpass->setToolTip(QStringLiteral("Pass: you have no move"));
-    putwhite->setToolTip(QStringLiteral("Put white discs"));
-    putblack->setToolTip(QStringLiteral("Put black discs"));
-    putnothing->setToolTip(QStringLiteral("Clear squares"));
+    startposition->setToolTip(tr("Back to the first move"));
+    Back->setToolTip(withKey(QT_TR_NOOP("Take back one move"), tback));
+    mforw->setToolTip(withKey(QT_TR_NOOP("Forward one move"), forw));
+    endposition->setToolTip(tr("Forward to the last move"));
+    Hintb->setToolTip(withKey(QT_TR_NOOP("Show a hint"), Hint1));
+    btnpass->setToolTip(tr("Pass: you have no move"));
+    putwhite->setToolTip(tr("Put white discs"));
+    putblack->setToolTip(tr("Put black discs"));
+    putnothing->setToolTip(tr("Clear squares"));
 }
 
 void TForm1::ApplyStartStates() {
@@ -337,7 +345,7 @@ void TForm1::ShowPendingErrors() {
     while (!pendingErrors_.empty()) {
         const std::string message = pendingErrors_.front();
         pendingErrors_.erase(pendingErrors_.begin());
-        QMessageBox::critical(this, QStringLiteral("Orvan"), ToQString(message));
+        QMessageBox::critical(this, QStringLiteral("Orvan"), orvan::ui::GameText(message));
     }
 }
 
@@ -415,7 +423,7 @@ void TForm1::DrawSquare(int column, int row, int image) {
 void TForm1::SetCaption(Control control, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
     if (label == nullptr) return;
-    const QString text = ToQString(caption);
+    const QString text = orvan::ui::GameText(caption);
     if (label->text() == text) return;
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text

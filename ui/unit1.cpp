@@ -80,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(Comments, &orvan::ui::ClickableLabel::clicked, this, &TAboutBox::homepage);
     connect(Label3, &orvan::ui::ClickableLabel::clicked, this, &TAboutBox::homepage);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(88, 160, 89, 33);
     OKButton->setFont(PixelFont(orvan::ui::kMsSansSerif, 11, true));
     OKButton->setDefault(true);
@@ -112,11 +112,10 @@ void TAboutBox::ShowModal(const QWidget* owner) {
 void TAboutBox::homepage() {
     if (openLink(MailtoUrl(ContactAddress()))) return;
     // No mail program took the link: give the address in a form the user can use.
-    QMessageBox message(
-        QMessageBox::Information, windowTitle(),
-        QStringLiteral("No mail program could be started. Write to:\n") + ContactAddress(),
-        QMessageBox::Ok, this);
-    QPushButton* copy = message.addButton(QStringLiteral("Copy address"), QMessageBox::ActionRole);
+    QMessageBox message(QMessageBox::Information, windowTitle(),
+                        tr("No mail program could be started. Write to:\n") + ContactAddress(),
+                        QMessageBox::Ok, this);
+    QPushButton* copy = message.addButton(tr("Copy address"), QMessageBox::ActionRole);
     message.setDefaultButton(QMessageBox::Ok);
     message.setTextInteractionFlags(Qt::TextSelectableByMouse);
     message.exec();

@@ -13,33 +13,34 @@
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/orvan.h"
+#include "ui/translation.h"
 
 void TForm1::CreateViewMenu() {
     // Undo move belongs to the Game menu, after Take back.
-    Undo1 = AddCommand(Game, QStringLiteral("Undo move"), &orvan::Game::undomove,
+    Undo1 = AddCommand(Game, tr("Undo move"), &orvan::Game::undomove,
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
     Game->removeAction(Undo1);
     Game->insertAction(forw, Undo1);
 
-    View1 = new QMenu(QStringLiteral("View"), this);
+    View1 = new QMenu(tr("View"), this);
     menuBar()->insertMenu(About1, View1);
     // One ticked item per row of the options' table.
     for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
         const orvan::ViewOption option = row.option;
         QAction* action = AddCommand(
             View1,
-            QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
+            orvan::ui::GameText(row.caption),
             [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
         actions_[static_cast<int>(orvan::ViewItem(option))] = action;
     }
     View1->addSeparator();
-    ZoomIn1 = AddCommand(View1, QStringLiteral("Zoom in"), &orvan::Game::ZoomIn1Click);
+    ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
     ZoomIn1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut1 = AddCommand(View1, QStringLiteral("Zoom out"), &orvan::Game::ZoomOut1Click,
+    ZoomOut1 = AddCommand(View1, tr("Zoom out"), &orvan::Game::ZoomOut1Click,
                           QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ActualSize1 = AddCommand(View1, QStringLiteral("Actual size"), &orvan::Game::ActualSize1Click,
+    ActualSize1 = AddCommand(View1, tr("Actual size"), &orvan::Game::ActualSize1Click,
                              QKeySequence(Qt::CTRL | Qt::Key_0));
     canvas_->onResize = [this] { FitZoomToWindow(); };
     SetUpKeyboardAndScreenReaders();

@@ -2,10 +2,16 @@
 // with settings in a temporary directory, plays a few moves by mouse, shows the
 // hint and saves what the screen shows of the window to the file named on the
 // command line. Further arguments are lines of the settings file's View
-// section, e.g. Zoom=200 ShowLastMove=1 HighContrast=1.
+// section, e.g. Zoom=200 ShowLastMove=1 HighContrast=1. The window speaks
+// the desktop's language (LANGUAGE=de ...); ORVAN_SCREENSHOT_MENU=Game (or
+// another menu's position, 0 to 3) takes the picture with that menu open;
+// ORVAN_SCREENSHOT_SETUP=1 shows board setup's controls and the PASS button
+// too, so that a translation's every caption can be seen at once.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -15,6 +21,7 @@
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/orvan.h"
+#include "ui/translation.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +39,7 @@ int main(int argc, char* argv[]) {
         for (int i = 2; i < argc; ++i) file.write(QByteArray(argv[i]) + "\n");
     }
     QApplication application(argc, argv);
+    orvan::ui::InstallTranslations();
     TForm1 form;
     TAboutBox about;
     form.SetAboutBox(&about);
@@ -56,8 +64,25 @@ int main(int argc, char* argv[]) {
         QTest::qWait(100);
     }
     form.game().hinton();
+    if (qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_SETUP") == 1) {
+        form.game().SetupboardClick();
+        form.SetVisible(orvan::Control::btnpass, true);
+    }
     QTest::qWait(200);
-    const QPixmap shot = form.screen()->grabWindow(form.winId());
+    QPixmap shot = form.screen()->grabWindow(form.winId());
+    bool menuIndexOk = false;
+    const int menuIndex = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_MENU", &menuIndexOk);
+    if (menuIndexOk) {
+        const QList<QAction*> menus = form.menuBar()->actions();
+        if (menuIndex < 0 || menuIndex >= menus.size() || menus[menuIndex]->menu() == nullptr)
+            return 2;
+        QMenu* menu = menus[menuIndex]->menu();
+        form.menuBar()->setActiveAction(menus[menuIndex]);
+        QTest::qWait(300);
+        // The window and the open menu, which is a window of its own.
+        const QRect area = form.frameGeometry().united(menu->geometry());
+        shot = form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
     if (!shot.save(QString::fromLocal8Bit(argv[1]))) return 1;
     return 0;
 }

@@ -1,0 +1,396 @@
+// The window in other languages: the desktop's language chosen at start
+// (this test runs once with LANGUAGE=de and once in the C locale), every text
+// the window shows marked for translation, and each language's texts fitting
+// the fixed layout at 100 %.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "commands/board_geometry.h"
+#include "commands/ini_file.h"
+#include "commands/levels.h"
+#include "commands/result_texts.h"
+#include "ui/board_canvas.h"
+#include "ui/game_picker.h"
+#include "ui/orvan.h"
+#include "ui/translation.h"
+#include "ui/unit1.h"
+
+using orvan::Control;
+
+namespace {
+
+// Answers every text of Orvan's catalogue with the text in « », and nothing
+// else: a text the window shows without them was never marked.
+class MarkingTranslator final : public QTranslator {
+public:
+    explicit MarkingTranslator(const QString& tsFile) {
+        QFile file(tsFile);
+        if (!file.open(QIODevice::ReadOnly)) return;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+            if (xml.name() == QLatin1String("source"))
+                sources_.insert(context + QLatin1Char('\x1f') + xml.readElementText());
+        }
+    }
+    bool isEmpty() const override { return sources_.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        if (!sources_.contains(QString::fromUtf8(context) + QLatin1Char('\x1f') + text)) return {};
+        return QStringLiteral("«") + text + QStringLiteral("»");
+    }
+
+private:
+    QSet<QString> sources_;
+};
+
+bool HasLetter(const QString& text) {
+    for (const QChar c : text)
+        if (c.isLetter()) return true;
+    return false;
+}
+
+// Every text a person reads in `root` and its children, with where it is.
+QList<QPair<QString, QString>> ShownTexts(QWidget* root) {
+    QList<QPair<QString, QString>> texts;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        // Qt's own buttons come with Qt's own translations.
+        if (qobject_cast<QDialogButtonBox*>(w->parentWidget()) != nullptr) continue;
+        const QString name = w->objectName().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className())
+                                 : w->objectName();
+        texts << qMakePair(name + QStringLiteral(" tooltip"), w->toolTip())
+              << qMakePair(name + QStringLiteral(" accessible name"), w->accessibleName());
+        if (const auto* label = qobject_cast<QLabel*>(w)) texts << qMakePair(name, label->text());
+        if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << qMakePair(name, button->text());
+        if (const auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << qMakePair(name, menu->title());
+            for (const QAction* action : menu->actions()) texts << qMakePair(name, action->text());
+        }
+        if (const auto* status = qobject_cast<QStatusBar*>(w))
+            texts << qMakePair(name, status->currentMessage());
+        if (const auto* bar = qobject_cast<QMenuBar*>(w))
+            for (const QAction* action : bar->actions()) texts << qMakePair(name, action->text());
+    }
+    return texts;
+}
+
+// The letters after '&' in the items of a menu or the menu bar.
+QString Mnemonics(const QList<QAction*>& actions) {
+    QString letters;
+    for (const QAction* action : actions) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0) letters += text.at(at + 1).toLower();
+    }
+    return letters;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<TForm1> form_;
+
+    void Open() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    QString MenuTitle(int index) const { return form_->menuBar()->actions().at(index)->text(); }
+
+private slots:
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    }
+    void cleanup() {
+        form_.reset();
+        config_.reset();
+    }
+
+    // German with LANGUAGE=de, Qt's own texts included; English byte for byte
+    // in the C locale, blanks and all.
+    void followsTheDesktopsLanguage() {
+        const bool german = qEnvironmentVariable("LANGUAGE") == QLatin1String("de");
+        QCOMPARE(orvan::ui::InstallTranslations(), german ? QStringLiteral("orvan_de") : QString());
+        Open();
+        form_->SetCaption(Control::lblover, orvan::kPlayerWins);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        const QString failure =
+            orvan::ui::GameText("Unable to write to /home/a/.config/orvan/Dudude.ini");
+        if (german) {
+            const QStringList menus{MenuTitle(0), MenuTitle(1), MenuTitle(2), MenuTitle(3)};
+            QCOMPARE(menus, QStringList({"Partie", "Stufe", "Ansicht", "Über"}));
+            QCOMPARE(form_->New_game->text(), QStringLiteral("Neue Partie"));
+            QCOMPARE(form_->Fun11->text(), QStringLiteral("Spaß 1"));
+            QCOMPARE(form_->Orvan1->text(), QStringLiteral("Großmeister"));
+            QCOMPARE(form_->Label3->text(), QStringLiteral("Sie:"));
+            QCOMPARE(form_->white->text(), QStringLiteral("Weiß am Zug"));
+            QCOMPARE(form_->btnpass->text(), QStringLiteral("PASSEN"));
+            QCOMPARE(form_->lblover->text(), QStringLiteral("Sie gewinnen"));
+            QCOMPARE(form_->Back->toolTip(), QStringLiteral("Einen Zug zurücknehmen (Entf)"));
+            QCOMPARE(form_->lblover->accessibleName(), QStringLiteral("Ergebnis: Sie gewinnen"));
+            QCOMPARE(failure, QStringLiteral("/home/a/.config/orvan/Dudude.ini kann nicht "
+                                             "geschrieben werden"));
+            QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+        } else {
+            const QStringList menus{MenuTitle(0), MenuTitle(1), MenuTitle(2), MenuTitle(3)};
+            QCOMPARE(menus, QStringList({"Game", "Level", "View", "About"}));
+            QCOMPARE(form_->New_game->text(), QStringLiteral("New game"));
+            QCOMPARE(form_->Fun11->text(), QStringLiteral("Fun1 "));
+            QCOMPARE(form_->Orvan1->text(), QStringLiteral("Grand Master   "));
+            QCOMPARE(form_->Label3->text(), QStringLiteral("you:"));
+            QCOMPARE(form_->white->text(), QStringLiteral("White's move"));
+            QCOMPARE(form_->btnpass->text(), QStringLiteral("PASS"));
+            QCOMPARE(form_->lblover->text(), QStringLiteral("you win    "));
+            QCOMPARE(form_->Back->toolTip(), QStringLiteral("Take back one move (Del)"));
+            QCOMPARE(form_->lblover->accessibleName(), QStringLiteral("Result: you win"));
+            QCOMPARE(failure,
+                     QStringLiteral("Unable to write to /home/a/.config/orvan/Dudude.ini"));
+            QCOMPARE(cancel, QStringLiteral("Cancel"));
+        }
+    }
+
+    // The first of the desktop's languages that is English or has a catalogue;
+    // a region falls back to its language, but not to another region's script.
+    void choosesTheCatalogueOfTheFirstLanguage() {
+        const std::pair<QLocale, const char*> cases[] = {
+            {QLocale::c(), ""},
+            {QLocale(QStringLiteral("en_GB")), ""},
+            {QLocale(QStringLiteral("de_AT")), "orvan_de"},
+            {QLocale(QStringLiteral("ja_JP")), "orvan_ja"},
+            {QLocale(QStringLiteral("pt_BR")), "orvan_pt_BR"},
+            {QLocale(QStringLiteral("pt_PT")), ""},
+            {QLocale(QStringLiteral("zh_CN")), "orvan_zh_CN"},
+            {QLocale(QStringLiteral("zh_TW")), ""},
+            {QLocale(QStringLiteral("sv_SE")), ""},
+        };
+        for (const auto& [locale, catalogue] : cases)
+            QCOMPARE(orvan::ui::InstallTranslations(locale), QString::fromLatin1(catalogue));
+        orvan::ui::InstallTranslations(QLocale::c());
+        QCOMPARE(QCoreApplication::translate("TForm1", "New game"), QStringLiteral("New game"));
+    }
+
+    // Under a catalogue that marks each of its texts, every text with a letter
+    // in it that the window, the About box or the choice of a game shows
+    // carries the mark. The game's logic hands its texts over in English: each
+    // of them is in the window's list of them, messages through their patterns.
+    void everyShownTextIsMarkedForTranslation() {
+        orvan::ui::InstallTranslations(QLocale::c());
+        MarkingTranslator marking(QStringLiteral(ORVAN_SOURCE_DIR "/translations/orvan_de.ts"));
+        QVERIFY(!marking.isEmpty());
+        QCoreApplication::installTranslator(&marking);
+        Open();
+        form_->SetCaption(Control::lblover, orvan::kComputerWins);
+        TAboutBox about;
+        std::vector<orvan::RecordEntry> games(2);
+        GamePicker picker(games, nullptr);
+        // Names, numbers and the build's own lines are no translations.
+        const QSet<QString> untranslated{form_->windowTitle(), TAboutBox::CreditLine(),
+                                         TAboutBox::ContactAddress() + QStringLiteral("      ")};
+        for (QWidget* root : {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(&about),
+                              static_cast<QWidget*>(&picker)})
+            for (const auto& [where, text] : ShownTexts(root))
+                if (HasLetter(text) && !untranslated.contains(text))
+                    QVERIFY2(text.contains(QStringLiteral("«")), qPrintable(where + ": " + text));
+        QCoreApplication::removeTranslator(&marking);
+
+        for (const orvan::Level& level : orvan::kLevels)
+            QVERIFY(orvan::ui::IsGameText(level.caption));
+        for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw})
+            QVERIFY(orvan::ui::IsGameText(result));
+        // Each state of a square: empty and legal, a disc, the last move.
+        orvan::Game& game = form_->game();
+        game.ShowLastMove1Click();
+        const orvan::GameState& g = game.state();
+        const auto legal = [&g] {
+            for (int c = 1; c <= 8; ++c)
+                for (int r = 1; r <= 8; ++r)
+                    if (g.legalMap[c][r] == 1) return QPoint(c, r);
+            return QPoint();
+        }();
+        QVERIFY(!legal.isNull());
+        form_->canvas()->onPress(orvan::SquareLeft(legal.x()) + 20,
+                                 orvan::SquareTop(legal.y()) + 20);
+        QSet<QString> states;
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                for (const QString& part : QString::fromStdString(game.SquareName(c, r))
+                                               .split(QStringLiteral(", "))
+                                               .mid(1))
+                    states.insert(part);
+        QCOMPARE(states.size(), 5);
+        for (const QString& state : states)
+            QVERIFY2(orvan::ui::IsGameText(state.toStdString()), qPrintable(state));
+        // The settings file's failure, and one record of each kind of refusal.
+        orvan::IniFile unwritable(std::filesystem::path(config_->path().toStdString()) / "no" /
+                                  "a.ini");
+        const auto failure = unwritable.WriteInteger("Level", "Number", 4);
+        QVERIFY(failure && orvan::ui::IsGameText(*failure));
+        const std::pair<const char*, int> refused[] = {
+            {"", 0},
+            {"f5 zz", 0},
+            {"f5 a1", 0},
+            {"\x01", 0},
+            {"GM[Othello]", 0},
+            {"(;GM[Othello]", 0},
+            {"(;GM[Chess]B[f5];)", 0},
+            {"(;GM[Othello]BO[10 ----------];)", 0},
+            {"(;GM[Othello]TY[10];)", 0},
+            {"(;GM[Othello]B[z9];)", 0},
+            {"(;GM[Othello]B[a1];)", 0},
+            {"(;GM[Othello]BO[8 ?];)", 0},
+            {"(;GM[Othello]BO[7];)", 0},
+            {"(;GM[Othello]BO[8 ---];)", 0},
+            {"(;GM[Othello]B[f5];)", 3},
+            {"(;GM[Othello]B[f5];)(;GM[Othello]B[f5];)", 5},
+            {"(;GM[Othello]B[f5];)(;GM[Othello]B[a1];)", 2},
+            {"(;GM[Othello]BO[-];)", 0},
+            {"---------------------------XO------OX---------------------------- X", 0},
+        };
+        QSet<QString> messages;
+        for (const auto& [text, number] : refused) {
+            const auto error = game.OpenRecord(text, number);
+            QVERIFY2(error, text);
+            QVERIFY2(orvan::ui::IsGameText(*error), error->c_str());
+            messages.insert(QString::fromStdString(*error));
+        }
+        QCOMPARE(messages.size(), static_cast<qsizetype>(std::size(refused)));
+    }
+
+    // Each translation keeps its text's values (%1, %2, ...), its line break
+    // and the blank that an accessible name's prefix ends in; none is empty.
+    void translationsKeepTheirTextsValues() {
+        const QStringList files = QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
+                                      .entryList({QStringLiteral("orvan_*.ts")});
+        QVERIFY(!files.isEmpty());
+        static const QRegularExpression value(QStringLiteral("%[1-9]"));
+        const auto values = [](const QString& text) {
+            QStringList found;
+            for (auto match = value.globalMatch(text); match.hasNext();)
+                found << match.next().captured();
+            found.sort();
+            return found;
+        };
+        QStringList faults;
+        for (const QString& name : files) {
+            QFile file(QStringLiteral(ORVAN_SOURCE_DIR "/translations/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QString source;
+            int count = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+                if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+                if (xml.name() != QLatin1String("translation")) continue;
+                const QString translation = xml.readElementText();
+                ++count;
+                if (translation.trimmed().isEmpty() || values(translation) != values(source) ||
+                    source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')) ||
+                    (source.endsWith(QStringLiteral(": ")) &&
+                     translation.endsWith(QLatin1Char(':'))))
+                    faults << name + QStringLiteral(": ") + source + QStringLiteral(" -> ") +
+                                  translation;
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(name));
+            QVERIFY(count > 0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // In each language at 100 %: every label ends before the next control on
+    // its line, every button's text fits it, the menu bar shows every menu,
+    // the About box holds its lines, and no menu repeats a mnemonic.
+    void textsFitTheLayoutInEveryLanguage() {
+        QStringList languages{QStringLiteral("en")};
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"orvan_*.qm"}))
+            languages << file.mid(6, file.size() - 9);
+        // English and one compiled catalogue for each source in translations/.
+        QCOMPARE(languages.size() - 1, QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
+                                           .entryList({QStringLiteral("orvan_*.ts")})
+                                           .size());
+        QStringList faults;
+        const auto check = [&faults](bool fits, const QString& language, const QString& text) {
+            if (!fits) faults << language + QStringLiteral(": ") + text;
+        };
+        for (const QString& language : languages) {
+            orvan::ui::InstallTranslations(QLocale(language));
+            Open();
+            TForm1& f = *form_;
+            const auto right = [](const QWidget* w) { return w->x() + w->width(); };
+            for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw}) {
+                f.SetCaption(Control::lblhdisc, "64");
+                f.SetCaption(Control::lblpdisc, "64");
+                f.SetCaption(Control::lblover, result);
+                check(right(f.Label2) <= f.lblhdisc->x(), language, f.Label2->text());
+                check(right(f.lblhdisc) <= f.Label3->x(), language, f.lblhdisc->text());
+                check(right(f.Label3) <= f.lblpdisc->x(), language, f.Label3->text());
+                check(right(f.lblpdisc) <= f.lblover->x(), language, f.lblpdisc->text());
+                check(right(f.lblover) <= f.canvas()->width(), language, f.lblover->text());
+            }
+            for (QPushButton* button : f.canvas()->findChildren<QPushButton*>()) {
+                const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                const int needed =
+                    QFontMetrics(button->font()).horizontalAdvance(button->text()) + margin;
+                check(needed <= button->width(), language, button->text());
+            }
+            // A button widened for its text stays beside the picture's brushes.
+            for (const QPushButton* button : {f.white, f.black, f.btnpass}) {
+                check(right(button) <= f.Image1->width(), language, button->text());
+                for (const QToolButton* brush : {f.putwhite, f.putblack, f.putnothing})
+                    check(!button->geometry().intersects(brush->geometry()), language,
+                          button->text());
+            }
+            QMenuBar* bar = f.menuBar();
+            for (QAction* menu : bar->actions()) {
+                check(bar->actionGeometry(menu).right() < bar->width(), language, menu->text());
+                if (menu->menu() != nullptr) {
+                    const QString letters = Mnemonics(menu->menu()->actions());
+                    check(QSet<QChar>(letters.begin(), letters.end()).size() == letters.size(),
+                          language, QStringLiteral("mnemonics ") + letters);
+                }
+            }
+            const QString letters = Mnemonics(bar->actions());
+            check(QSet<QChar>(letters.begin(), letters.end()).size() == letters.size(), language,
+                  QStringLiteral("mnemonics ") + letters);
+            TAboutBox about;
+            for (const QLabel* label : about.findChildren<QLabel*>())
+                check(right(label) <= label->parentWidget()->width(), language, label->text());
+            form_.reset();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        orvan::ui::InstallTranslations(QLocale::c());
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

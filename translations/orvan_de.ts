@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>Die Datei enthält %1 Partien. Welche davon?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>Letzten Zug zeigen</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Züge animieren</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Spaß 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Spaß 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Großmeister</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>orvan gewinnt</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>Sie gewinnen</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>möglicher Zug</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>letzter Zug</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>Keine Partie: unerwartetes %1 an Zeichen %2</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>Keine Partie: sie enthält keine Züge</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>Keine Stellung: %1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>Keine GGF-Partie: sie muss mit „(;“ beginnen</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>Keine GGF-Partie: unerwartetes %1 an Zeichen %2</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>Keine Othello-Partie: GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>Nur Partien auf 8 × 8 Feldern sind lesbar: das Brett hat %1 × %2</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>Nur Partien auf 8 × 8 Feldern sind lesbar: TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>Zug %1 ist kein Feld: %2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>Das GGF-Brett enthält ein falsches Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>Das GGF-Brett muss mit seiner Größe 8 beginnen</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>Das GGF-Brett braucht 64 Felder und die Seite am Zug</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>Das GGF-Brett ist falsch: %1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>Die GGF-Partie ist unvollständig: sie endet zu früh</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>Der Text ist zu lang für eine Partie</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>Die Partie ist leer</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>Es gibt keine Partie %1: der Text enthält %2 Partie</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>Es gibt keine Partie %1: der Text enthält %2 Partien</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>Die Anfangsstellung ist falsch: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>Zug %1 (%2) ist für %3 nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>das Brett darf nur X, O, - oder . enthalten</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>das Brett muss 64 Felder haben</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden. Schreiben Sie an:
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>Partien (*.ggf *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Partie öffnen …</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Partie speichern …</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>Partie kopieren</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Partie einfügen</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>Weiße Steine setzen</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>Schwarze Steine setzen</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>Felder leeren</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>Weiß am Zug</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>Schwarz am Zug</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSEN</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Denkt nach</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Anfangsstellung</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>Endstellung</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Steine von Orvan: </translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>Ihre Steine: </translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Ergebnis: </translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>Sie:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Farben tauschen</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Züge zeigen</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Steine umkehren</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Brett aufbauen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>Zurück zum ersten Zug</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Einen Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>Einen Zug vorwärts</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>Vorwärts zum letzten Zug</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Einen Tipp zeigen</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>Passen: Sie haben keinen Zug</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Zug rückgängig</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>El archivo contiene %1 partidas. ¿Cuál?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancas</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>Mostrar última jugada</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Animar jugadas</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Diversión 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Diversión 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Gran maestro</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>gana orvan</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>ganas tú</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>jugada válida</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanca</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>última jugada</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>No es una partida: %1 inesperado en el carácter %2</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>No es una partida: no contiene jugadas</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>No es una posición: %1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>No es una partida GGF: debe empezar por «(;»</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>No es una partida GGF: %1 inesperado en el carácter %2</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>No es una partida de Othello: GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>Solo se pueden leer partidas de 8 × 8: el tablero es de %1 × %2</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>Solo se pueden leer partidas de 8 × 8: TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>La jugada %1 no es una casilla: %2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>El tablero GGF contiene un carácter erróneo: %1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>El tablero GGF debe empezar por su tamaño 8</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>El tablero GGF debe tener 64 casillas y el bando que juega</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>El tablero GGF es erróneo: %1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>La partida GGF está incompleta: termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>El texto es demasiado largo para una partida</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>La partida está vacía</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partida %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>No existe la partida %1: el texto contiene %2 partida</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>No existe la partida %1: el texto contiene %2 partidas</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>La posición inicial es errónea: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>La jugada %1 (%2) no es válida para las %3</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>el tablero solo puede contener X, O, - o .</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>el tablero debe tener 64 casillas</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pasar</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancas</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>versión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>No se pudo abrir ningún programa de correo. Escriba a:
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>Partidas (*.ggf *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Abrir partida…</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Guardar partida…</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>Copiar partida</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Pegar partida</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>Poner fichas blancas</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>Poner fichas negras</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>Vaciar casillas</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>Juegan blancas</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>Juegan negras</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASAR</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Pensando</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Posición inicial</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>Posición final</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Fichas de Orvan: </translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>Tus fichas: </translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Resultado: </translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>tú:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Cambiar de color</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Mostrar jugadas</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Invertir fichas</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Preparar tablero</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>Volver a la primera jugada</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Retroceder una jugada</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>Avanzar una jugada</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>Avanzar a la última jugada</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Mostrar una pista</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>Pasar: no tienes jugada</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Anular jugada</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>Le fichier contient %1 parties. Laquelle ?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>Montrer le dernier coup</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Animer les coups</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Loisir 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Loisir 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Grand maître</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>orvan gagne</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>vous gagnez</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>partie nulle</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>coup possible</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>dernier coup</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>Pas une partie : %1 inattendu au caractère %2</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>Pas une partie : elle ne contient aucun coup</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>Pas une position : %1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>Pas une partie GGF : elle doit commencer par « (; »</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>Pas une partie GGF : %1 inattendu au caractère %2</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>Pas une partie d&apos;Othello : GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>Seules les parties sur 8 × 8 cases sont lisibles : le plateau fait %1 × %2</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>Seules les parties sur 8 × 8 cases sont lisibles : TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>Le coup %1 n&apos;est pas une case : %2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>Le plateau GGF contient un caractère erroné : %1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>Le plateau GGF doit commencer par sa taille 8</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>Le plateau GGF doit avoir 64 cases et le camp au trait</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>Le plateau GGF est erroné : %1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>La partie GGF est incomplète : elle se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>Le texte est trop long pour une partie</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>La partie est vide</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>Il n&apos;y a pas de partie %1 : le texte contient %2 partie</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>Il n&apos;y a pas de partie %1 : le texte contient %2 parties</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>La position de départ est erronée : %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>Le coup %1 (%2) n&apos;est pas légal pour les %3</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>le plateau ne doit contenir que X, O, - ou .</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>le plateau doit avoir 64 cases</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>octet %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Écrivez à :
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>Parties (*.ggf *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Ouvrir une partie…</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Enregistrer la partie…</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>Copier la partie</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Coller une partie</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>Poser des pions blancs</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>Poser des pions noirs</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>Vider des cases</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>Aux Blancs</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>Aux Noirs</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSER</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Position de départ</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>Position finale</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Pions d&apos;Orvan : </translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>Vos pions : </translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Résultat : </translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan :</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>vous :</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Changer de couleur</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Montrer les coups</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Inverser les pions</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Éditer le plateau</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>Revenir au premier coup</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Reculer d&apos;un coup</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>Avancer d&apos;un coup</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>Avancer jusqu&apos;au dernier coup</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Montrer un conseil</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>Passer : vous n&apos;avez aucun coup</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+</context>
+</TS>

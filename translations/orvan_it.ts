@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>Apri partita</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>Il file contiene %1 partite. Quale?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>Mostra ultima mossa</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Anima le mosse</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Svago 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Svago 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Dilettante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Gran maestro</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>vince orvan</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>hai vinto</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>patta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>mossa valida</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianca</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nera</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>ultima mossa</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>Non è una partita: %1 inatteso al carattere %2</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>Non è una partita: non contiene mosse</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>Non è una posizione: %1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>Non è una partita GGF: deve iniziare con «(;»</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>Non è una partita GGF: %1 inatteso al carattere %2</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>Non è una partita di Othello: GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>Si possono leggere solo partite 8 × 8: la scacchiera è %1 × %2</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>Si possono leggere solo partite 8 × 8: TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>La mossa %1 non è una casella: %2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>La scacchiera GGF contiene un carattere errato: %1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>La scacchiera GGF deve iniziare con la sua dimensione 8</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>La scacchiera GGF deve avere 64 caselle e il colore che muove</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>La scacchiera GGF è errata: %1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>La partita GGF è incompleta: finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>Il testo è troppo lungo per una partita</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>La partita è vuota</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partita %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>Non esiste la partita %1: il testo contiene %2 partita</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>Non esiste la partita %1: il testo contiene %2 partite</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>La posizione iniziale è errata: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>La mossa %1 (%2) non è valida per il %3</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>la scacchiera può contenere solo X, O, - o .</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>la scacchiera deve avere 64 caselle</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>versione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>Impossibile avviare un programma di posta. Scrivi a:
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>Partite (*.ggf *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Apri partita…</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Salva partita…</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>Copia partita</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Incolla partita</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Apri partita</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>Metti pedine bianche</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>Metti pedine nere</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>Svuota caselle</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>Muove il bianco</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>Muove il nero</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSO</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>Sta pensando</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Posizione iniziale</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>Posizione finale</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Pedine di Orvan: </translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>Le tue pedine: </translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Risultato: </translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>tu:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Cambia colore</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Mostra mosse</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Inverti pedine</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Disponi scacchiera</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>Torna alla prima mossa</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Indietro di una mossa</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>Avanti di una mossa</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>Avanti fino all&apos;ultima mossa</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Mostra un suggerimento</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>Passo: non hai mosse</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensione reale</translation>
+    </message>
+</context>
+</TS>

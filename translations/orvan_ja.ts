@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>棋譜を開く</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>ファイルには %1 局あります。どれを開きますか?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>対局</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>最後の手を表示</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>アニメーション表示</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>お楽しみ 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>お楽しみ 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>アマチュア</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>グランドマスター</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>orvan の勝ち</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>打てるマス</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>最後の手</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>棋譜ではありません: %2 文字目に予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>棋譜ではありません: 手がありません</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>局面ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>GGF の棋譜ではありません: 「(;」で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>GGF の棋譜ではありません: %2 文字目に予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>オセロの棋譜ではありません: GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>8 × 8 の対局しか読めません: 盤は %1 × %2 です</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>8 × 8 の対局しか読めません: TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>%1 手目はマスではありません: %2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>GGF の盤に誤った文字があります: %1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>GGF の盤は大きさ 8 で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>GGF の盤には 64 マスと手番が必要です</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>GGF の盤が誤っています: %1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>GGF の棋譜が不完全です: 途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>棋譜としては長すぎるテキストです</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>棋譜が空です</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>第 %1 局: %2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>第 %1 局はありません: テキストには %2 局しかありません</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>第 %1 局はありません: テキストには %2 局しかありません</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>開始局面が誤っています: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>%1 手目 (%2) は%3には打てない手です</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>盤には X, O, - または . しか使えません</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>盤は 64 マスでなければなりません</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>バイト %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>メールソフトを起動できませんでした。宛先:
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>棋譜 (*.ggf *.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>棋譜を開く...</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>棋譜を保存...</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>棋譜をコピー</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>棋譜を貼り付け</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>棋譜を保存</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>棋譜を開く</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>絵</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>白石を置く</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>黒石を置く</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>マスを空ける</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>白番</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>黒番</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考中</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>開始局面</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>一手戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>一手進む</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>最終局面</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Orvan の石: </translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>あなたの石: </translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>結果: </translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>あなた:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>対局</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新規対局</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>手番交代</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>打てる手を表示</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>石の色を反転</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>盤面編集</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>最初の手に戻る</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>一手戻す</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>一手進む</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>最後の手まで進む</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>ヒントを表示</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>パス: 打てる手がありません</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>待った</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GamePicker</name>
+    <message>
+        <source>Open game</source>
+        <translation>打开棋谱</translation>
+    </message>
+    <message>
+        <source>The record holds %1 games. Which one?</source>
+        <translation>文件中有 %1 局棋。打开哪一局？</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白方</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>Show last move</source>
+        <translation>显示最后一手</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>动画走子</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>高对比度</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>娱乐 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>娱乐 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>特级大师</translation>
+    </message>
+    <message>
+        <source>orvan wins </source>
+        <translation>orvan 获胜</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>你赢了</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>和棋</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>可落子</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白子</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑子</translation>
+    </message>
+    <message>
+        <source>last move</source>
+        <translation>最后一手</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Not a game record: unexpected %1 at character %2</source>
+        <translation>不是棋谱：第 %2 个字符处有意外的 %1</translation>
+    </message>
+    <message>
+        <source>Not a game record: it holds no moves</source>
+        <translation>不是棋谱：其中没有着法</translation>
+    </message>
+    <message>
+        <source>Not a position: the %1</source>
+        <translation>不是局面：%1</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: it must start with &quot;(;&quot;</source>
+        <translation>不是 GGF 棋谱：必须以“(;”开头</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1 at character %2</source>
+        <translation>不是 GGF 棋谱：第 %2 个字符处有意外的 %1</translation>
+    </message>
+    <message>
+        <source>Not an Othello game: GM[%1]</source>
+        <translation>不是黑白棋棋谱：GM[%1]</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: the board is %1 x %2</source>
+        <translation>只能读取 8 × 8 的对局：棋盘为 %1 × %2</translation>
+    </message>
+    <message>
+        <source>Only 8 x 8 games can be read: TY[%1]</source>
+        <translation>只能读取 8 × 8 的对局：TY[%1]</translation>
+    </message>
+    <message>
+        <source>Move %1 is no square: %2</source>
+        <translation>第 %1 手不是格子：%2</translation>
+    </message>
+    <message>
+        <source>The GGF board holds a wrong character: %1</source>
+        <translation>GGF 棋盘含有错误字符：%1</translation>
+    </message>
+    <message>
+        <source>The GGF board must start with its size 8</source>
+        <translation>GGF 棋盘必须以尺寸 8 开头</translation>
+    </message>
+    <message>
+        <source>The GGF board must have 64 squares and the side to move</source>
+        <translation>GGF 棋盘必须有 64 格和轮走方</translation>
+    </message>
+    <message>
+        <source>The GGF board is wrong: %1</source>
+        <translation>GGF 棋盘有误：%1</translation>
+    </message>
+    <message>
+        <source>The GGF game is incomplete: it ends early</source>
+        <translation>GGF 棋谱不完整：提前结束</translation>
+    </message>
+    <message>
+        <source>The text is too long for a game record</source>
+        <translation>文本太长，不是棋谱</translation>
+    </message>
+    <message>
+        <source>The game record is empty</source>
+        <translation>棋谱为空</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>第 %1 局：%2</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 game</source>
+        <translation>没有第 %1 局：文本中只有 %2 局</translation>
+    </message>
+    <message>
+        <source>There is no game %1: the text holds %2 games</source>
+        <translation>没有第 %1 局：文本中只有 %2 局</translation>
+    </message>
+    <message>
+        <source>The start board is wrong: %1</source>
+        <translation>起始局面有误：%1</translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) is not legal for %3</source>
+        <translation>第 %1 手 (%2) 对%3不合法</translation>
+    </message>
+    <message>
+        <source>board must hold only X, O, - or .</source>
+        <translation>棋盘只能包含 X、O、- 或 .</translation>
+    </message>
+    <message>
+        <source>board must have 64 squares</source>
+        <translation>棋盘必须有 64 格</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>字节 %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>弃权</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白方</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Write to:
+</source>
+        <translation>无法启动邮件程序。请写信至：
+</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Game records (*.ggf *.txt);;All files (*)</source>
+        <translation>棋谱 (*.ggf *.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>打开棋谱…</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>保存棋谱…</translation>
+    </message>
+    <message>
+        <source>Copy game</source>
+        <translation>复制棋谱</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>粘贴棋谱</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>保存棋谱</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>打开棋谱</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Put white discs</source>
+        <translation>放白子</translation>
+    </message>
+    <message>
+        <source>Put black discs</source>
+        <translation>放黑子</translation>
+    </message>
+    <message>
+        <source>Clear squares</source>
+        <translation>清空格子</translation>
+    </message>
+    <message>
+        <source>White&apos;s move</source>
+        <translation>白方走</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move</source>
+        <translation>黑方走</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>弃权</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考中</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>起始局面</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>End position</source>
+        <translation>终局</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s discs: </source>
+        <translation>Orvan 的棋子：</translation>
+    </message>
+    <message>
+        <source>Your discs: </source>
+        <translation>你的棋子：</translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>结果：</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>你:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新对局</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>交换颜色</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>显示可走位置</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>反转棋子</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>摆棋</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Back to the first move</source>
+        <translation>回到第一手</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>后退一步</translation>
+    </message>
+    <message>
+        <source>Forward one move</source>
+        <translation>前进一步</translation>
+    </message>
+    <message>
+        <source>Forward to the last move</source>
+        <translation>前进到最后一手</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>显示提示</translation>
+    </message>
+    <message>
+        <source>Pass: you have no move</source>
+        <translation>弃权：你无棋可走</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>悔棋</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>实际大小</translation>
+    </message>
+</context>
+</TS>

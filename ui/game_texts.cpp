@@ -1,0 +1,68 @@
+// Every English text that the game's logic below the window hands to it for a
+// person to read, marked for lupdate: the level captions, the result texts,
+// the squares' states for screen readers and the messages, with %1, %2, ...
+// where a message holds a value. The window tests check that each text the
+// logic produces is one of these, so the list cannot fall behind.
+#include <QtGlobal>
+
+#include "ui/game_texts.h"
+
+namespace orvan::ui {
+
+const char* const kGameTexts[] = {
+    // The Level menu, blanks included (commands/levels.h).
+    QT_TRANSLATE_NOOP("GameText", "Fun1 "),
+    QT_TRANSLATE_NOOP("GameText", "Fun2"),
+    QT_TRANSLATE_NOOP("GameText", "Amateur"),
+    QT_TRANSLATE_NOOP("GameText", "Expert"),
+    QT_TRANSLATE_NOOP("GameText", "Master"),
+    QT_TRANSLATE_NOOP("GameText", "Grand Master   "),
+    // The View menu's options (commands/view_options.h).
+    QT_TRANSLATE_NOOP("GameText", "Show last move"),
+    QT_TRANSLATE_NOOP("GameText", "Animate moves"),
+    QT_TRANSLATE_NOOP("GameText", "High contrast"),
+    // The result text (commands/result_texts.h).
+    QT_TRANSLATE_NOOP("GameText", "orvan wins "),
+    QT_TRANSLATE_NOOP("GameText", "you win    "),
+    QT_TRANSLATE_NOOP("GameText", "it's a draw"),
+    // A square's states after its name (Game::SquareName).
+    QT_TRANSLATE_NOOP("GameText", "empty"),
+    QT_TRANSLATE_NOOP("GameText", "legal move"),
+    QT_TRANSLATE_NOOP("GameText", "white"),
+    QT_TRANSLATE_NOOP("GameText", "black"),
+    QT_TRANSLATE_NOOP("GameText", "last move"),
+    // The settings file, and a failure the window catches.
+    QT_TRANSLATE_NOOP("GameText", "Unable to write to %1"),
+    QT_TRANSLATE_NOOP("GameText", "Unknown error"),
+    // Game records (commands/game_record.cpp, game/board_text.cpp).
+    QT_TRANSLATE_NOOP("GameText", "Not a game record: unexpected %1 at character %2"),
+    QT_TRANSLATE_NOOP("GameText", "Not a game record: it holds no moves"),
+    QT_TRANSLATE_NOOP("GameText", "Not a position: the %1"),
+    QT_TRANSLATE_NOOP("GameText", "Not a GGF game: it must start with \"(;\""),
+    QT_TRANSLATE_NOOP("GameText", "Not a GGF game: unexpected %1 at character %2"),
+    QT_TRANSLATE_NOOP("GameText", "Not an Othello game: GM[%1]"),
+    QT_TRANSLATE_NOOP("GameText", "Only 8 x 8 games can be read: the board is %1 x %2"),
+    QT_TRANSLATE_NOOP("GameText", "Only 8 x 8 games can be read: TY[%1]"),
+    QT_TRANSLATE_NOOP("GameText", "Move %1 is no square: %2"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF board holds a wrong character: %1"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF board must start with its size 8"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF board must have 64 squares and the side to move"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF board is wrong: %1"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF game is incomplete: it ends early"),
+    QT_TRANSLATE_NOOP("GameText", "The text is too long for a game record"),
+    QT_TRANSLATE_NOOP("GameText", "The game record is empty"),
+    QT_TRANSLATE_NOOP("GameText", "Game %1: %2"),
+    QT_TRANSLATE_NOOP("GameText", "There is no game %1: the text holds %2 game"),
+    QT_TRANSLATE_NOOP("GameText", "There is no game %1: the text holds %2 games"),
+    QT_TRANSLATE_NOOP("GameText", "The start board is wrong: %1"),
+    QT_TRANSLATE_NOOP("GameText", "Move %1 (%2) is not legal for %3"),
+    QT_TRANSLATE_NOOP("GameText", "board must hold only X, O, - or ."),
+    QT_TRANSLATE_NOOP("GameText", "board must have 64 squares"),
+    QT_TRANSLATE_NOOP("GameText", "byte %1"),
+    QT_TRANSLATE_NOOP("GameText", "pass"),
+    QT_TRANSLATE_NOOP("GameText", "Black"),
+    QT_TRANSLATE_NOOP("GameText", "White"),
+};
+const size_t kGameTextCount = std::size(kGameTexts);
+
+}  // namespace orvan::ui
