@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -319,7 +321,12 @@ private slots:
                 seen->filters = dialog->nameFilters();
                 seen->folder = dialog->directory().absolutePath();
                 seen->mode = dialog->acceptMode();
-                dialog->selectFile(file);
+                // selectFile() leaves the name alone while the name field has the
+                // focus, which it may or may not have got yet: type it instead.
+                dialog->setDirectory(QFileInfo(file).absolutePath());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name != nullptr);
+                name->setText(QFileInfo(file).fileName());
                 static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
             });
             timer->start();
