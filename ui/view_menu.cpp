@@ -27,10 +27,8 @@ void TForm1::CreateViewMenu() {
     // One ticked item per row of the options' table.
     for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
         const orvan::ViewOption option = row.option;
-        QAction* action = AddCommand(
-            View1,
-            orvan::ui::GameText(row.caption),
-            [this, option] { game_.ViewOptionClick(option); });
+        QAction* action = AddCommand(View1, orvan::ui::GameText(row.caption),
+                                     [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
         actions_[static_cast<int>(orvan::ViewItem(option))] = action;
     }
