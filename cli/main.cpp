@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,11 +34,15 @@
 
 #include "cli/analyze_line.h"
 #include "cli/bench.h"
+#include "cli/fit_estimate.h"
 #include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "cli/record_reader.h"
 #include "cli/script_runner.h"
+#include "cli/solve_bench.h"
+#include "cli/solve_line.h"
 #include "cli/text.h"
+#include "commands/game_review.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "engine/computer_turn.h"
@@ -54,6 +59,9 @@ constexpr const char* kUsage =
     "       orvan-engine bench [fast | positions [fast] | time]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
     "       orvan-engine record [--game N] [--write ggf|transcript]\n"
+    "       orvan-engine solve [--all] [--threads N] [--tt MB] | review [--game N] FILE\n"
+    "       orvan-engine bench-solve [--problems R] [--threads L] [--tt MB] [--no-moves]\n"
+    "                    [--estimate N] | fit-estimate GAMES SEED\n"
     "       orvan-engine levels | help [COMMAND] | --help | --version\n";
 
 struct CommandHelp {
@@ -121,6 +129,22 @@ constexpr CommandHelp kCommandHelp[] = {
      "    'turns X:f5 O:d6 X:pass ...' with every pass, 'result RE' ('-' without).\n"
      "    With --write, prints the game as Orvan writes it instead. A refused\n"
      "    record prints 'error MESSAGE' and exits with status 1.\n"},
+    {"solve",
+     "solve [--all] [--threads N] [--tt MB]\n"
+     "    Solves the positions read from standard input, one a line (BOARD SIDE, a\n"
+     "    problem line, a transcript or GGF), exactly: 'value V best M pv ... nodes N\n"
+     "    time S', with every move's value after 'moves' with --all; 'error REASON'.\n"},
+    {"review",
+     "review [--game N] FILE\n"
+     "    One line per turn of the game: number, side, played, best, discs lost,\n"
+     "    'exact' (20 empty squares or fewer) or 'estimate'.\n"},
+    {"bench-solve",
+     "bench-solve [--problems R] [--threads L] [--tt MB] [--no-moves] [--estimate N]\n"
+     "    Times the solver on the endgame test problems and checks their values;\n"
+     "    with --estimate, the estimate's mean error on N self-play positions.\n"},
+    {"fit-estimate",
+     "fit-estimate GAMES SEED\n"
+     "    Fits the estimate's weights over self-play games; prints the weights file.\n"},
     {"levels",
      "levels\n"
      "    Prints the playing levels, one per line in the order of the Level menu:\n"
@@ -299,6 +323,125 @@ int RunRecord(int argc, char** argv) {
 
 }  // namespace
 
+// A list of numbers or ranges: "1-19,40-49", "1,2".
+bool ParseRanges(std::string_view text, std::vector<std::pair<int, int>>* ranges) {
+    ranges->clear();
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const size_t dash = item.find('-');
+        int from = 0;
+        int to = 0;
+        if (!ParseNumber(item.substr(0, dash), &from)) return false;
+        to = from;
+        if (dash != std::string_view::npos && !ParseNumber(item.substr(dash + 1), &to))
+            return false;
+        if (from > to) return false;
+        ranges->emplace_back(from, to);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return !ranges->empty();
+}
+
+int RunBenchSolve(int argc, char** argv) {
+    SolveBenchOptions options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+        std::vector<std::pair<int, int>> ranges;
+        if (arg == "--problems" && ParseRanges(value, &ranges)) {
+            options.ranges = ranges;
+            ++i;
+        } else if (arg == "--threads" && ParseRanges(value, &ranges)) {
+            options.threads.clear();
+            for (const auto& [from, to] : ranges)
+                for (int n = from; n <= to; ++n) options.threads.push_back(std::clamp(n, 1, 8));
+            ++i;
+        } else if (arg == "--tt" && ParseNumber(value, &options.tableMegabytes) &&
+                   options.tableMegabytes >= 1 && options.tableMegabytes <= 65536) {
+            ++i;
+        } else if (arg == "--no-moves") {
+            options.checkMoves = false;
+        } else if (arg == "--estimate" && ParseNumber(value, &options.estimatePositions) &&
+                   options.estimatePositions >= 1) {
+            options.ranges.clear();
+            ++i;
+        } else {
+            return Usage();
+        }
+    }
+    return RunSolveBench(options, stdout);
+}
+
+// `solve [--all] [--threads N] [--tt MB]`: the positions on stdin, one a line.
+int RunSolve(int argc, char** argv) {
+    bool everyMove = false;
+    int threads = 1;
+    size_t megabytes = 64;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--all") {
+            everyMove = true;
+        } else if (arg == "--threads" && ParseNumber(value, &threads) && threads >= 1 &&
+                   threads <= solver::kMaxThreads) {
+            ++i;
+        } else if (arg == "--tt" && ParseNumber(value, &megabytes) && megabytes >= 1 &&
+                   megabytes <= 65536) {
+            ++i;
+        } else {
+            return Usage();
+        }
+    }
+    solver::EndgameSolver solver({threads, megabytes});
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const std::string out = SolveLineOutput(solver, line, everyMove);
+        if (!out.empty()) std::cout << out << '\n' << std::flush;
+    }
+    return 0;
+}
+
+// `review [--game N] FILE`: every turn of the game, best move and loss.
+int RunReview(int argc, char** argv) {
+    int32_t number = 0;
+    const char* path = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--game" && i + 1 < argc &&
+            ParseNumber(std::string_view(argv[i + 1]), &number) && number >= 1) {
+            ++i;
+        } else if (path == nullptr && !arg.empty() && arg[0] != '-') {
+            path = argv[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (path == nullptr) return Usage();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "orvan-engine: cannot read %s\n", path);
+        return 1;
+    }
+    std::string text(kMaxRecordBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    const auto checked = ReadCheckedGame(text, number);
+    if (const auto* error = std::get_if<RecordError>(&checked)) {
+        std::printf("error %s\n", error->message.c_str());
+        return 1;
+    }
+    solver::EndgameSolver solver;
+    const auto review = ReviewGame(std::get<CheckedGame>(checked), ReviewOptions{}, solver);
+    if (const auto* error = std::get_if<RecordError>(&review)) {
+        std::printf("error %s\n", error->message.c_str());
+        return 1;
+    }
+    std::fputs(ReviewText(std::get<std::vector<ReviewLine>>(review)).c_str(), stdout);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string_view command = argv[1];
@@ -320,6 +463,18 @@ int main(int argc, char** argv) {
     if (command == "gtp") return RunGtp(argc, argv);
     if (command == "record") return RunRecord(argc, argv);
     if (command == "bench" && argc == 2) return RunBench(true);
+    if (command == "bench-solve") return RunBenchSolve(argc, argv);
+    if (command == "solve") return RunSolve(argc, argv);
+    if (command == "review") return RunReview(argc, argv);
+    if (command == "fit-estimate") {
+        int games = 0;
+        uint64_t seed = 0;
+        if (argc != 4 || !ParseNumber(std::string_view(argv[2]), &games) || games < 1 ||
+            !ParseNumber(std::string_view(argv[3]), &seed))
+            return Usage();
+        RunFitEstimate(games, seed, stdout);
+        return 0;
+    }
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "fast")
         return RunBench(false);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "time")

@@ -4,7 +4,7 @@
 #   scripts/format.sh --check  lists what differs and fails, changing nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find game engine records commands ui cli tests \
+mapfile -t files < <(find game engine records solver commands ui cli tests \
   \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) -type f | sort)
 if [ "${1:-}" = "--check" ]; then
   clang-format --dry-run --Werror "${files[@]}"

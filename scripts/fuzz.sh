@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-40}}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(settings analyze_line gtp game_record)
+targets=(settings analyze_line gtp game_record solve_line)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVAN_FUZZ=ON -DORVAN_SANITIZE=ON -DORVAN_BUILD_UI=OFF -DORVAN_BUILD_TESTS=OFF \

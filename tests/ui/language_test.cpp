@@ -27,6 +27,7 @@
 #include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "commands/result_texts.h"
+#include "commands/view_options.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"
@@ -226,11 +227,13 @@ private slots:
 
         for (const orvan::Level& level : orvan::kLevels)
             QVERIFY(orvan::ui::IsGameText(level.caption));
+        for (const orvan::ViewOptionRow& row : orvan::kViewOptions)
+            QVERIFY(orvan::ui::IsGameText(row.caption));
         for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw})
             QVERIFY(orvan::ui::IsGameText(result));
         // Each state of a square: empty and legal, a disc, the last move.
         orvan::Game& game = form_->game();
-        game.ShowLastMove1Click();
+        game.ViewOptionClick(orvan::ViewOption::ShowLastMove);
         const orvan::GameState& g = game.state();
         const auto legal = [&g] {
             for (int c = 1; c <= 8; ++c)

@@ -1,0 +1,419 @@
+#include "solver/endgame_search.h"
+
+#include <thread>
+
+#include "solver/last_moves.h"
+#include "solver/stability.h"
+
+namespace orvan::solver {
+
+namespace {
+
+// Below this many empty squares a node has no table entry and takes its moves
+// by parity and square class; above it, by the replies they leave.
+constexpr int kShallowEmpties = 6;
+// Nodes with at least this many empty squares may share their moves between threads.
+constexpr int kSplitEmpties = 12;
+// Nodes with at least this many order their moves by a shallow search.
+constexpr int kSearchOrderEmpties = 12;
+// Nodes with at least this many look up their children before searching any.
+constexpr int kTableCutoffEmpties = 12;
+
+constexpr Bits kXSquares = 0x4200000000004200ULL;
+constexpr Bits kPlainSquares = ~(kCorners | kXSquares);
+
+// The squares of the quadrants whose parity bit is set.
+constexpr auto kParitySquares = [] {
+    std::array<Bits, 16> squares{};
+    for (int parity = 0; parity < 16; ++parity)
+        for (int q = 0; q < 4; ++q)
+            if (parity >> q & 1) squares[static_cast<size_t>(parity)] |= kQuadrant[q];
+    return squares;
+}();
+
+// A rough value for ordering moves far from the end: mobility, corners and
+// discs next to empty squares.
+int QuickEval(const Position& p) {
+    const Bits own = p.Moves();
+    const Bits other = LegalMoves(p.opponent, p.player);
+    const Bits empty = p.Empty();
+    const Bits nearEmpty = ((empty << 1) & kNotColumnA) | ((empty >> 1) & kNotColumnH) |
+                           empty << 8 | empty >> 8 | ((empty << 9) & kNotColumnA) |
+                           ((empty >> 9) & kNotColumnH) | ((empty << 7) & kNotColumnH) |
+                           ((empty >> 7) & kNotColumnA);
+    return (PopCount(own) + PopCount(own & kCorners) - PopCount(other) -
+            PopCount(other & kCorners)) *
+               8 +
+           (PopCount(p.player & kCorners) - PopCount(p.opponent & kCorners)) * 24 -
+           (PopCount(p.player & nearEmpty) - PopCount(p.opponent & nearEmpty)) * 2;
+}
+
+int QuickSearch(const Position& p, int depth, int alpha, int beta) {
+    if (depth == 0) return QuickEval(p);
+    Bits moves = p.Moves();
+    if (!moves) {
+        const Position passed = p.Pass();
+        if (!passed.Moves()) return FinalScore(p) * 64;
+        return -QuickSearch(passed, depth - 1, -beta, -alpha);
+    }
+    int best = -1 << 20;
+    for (; moves; moves &= moves - 1) {
+        const int v = -QuickSearch(p.Play(FirstBit(moves)), depth - 1, -beta, -alpha);
+        if (v > best) {
+            best = v;
+            if (v > alpha) alpha = v;
+            if (alpha >= beta) break;
+        }
+    }
+    return best;
+}
+
+struct MoveItem {
+    int sq;
+    int score;
+    Position child;
+};
+
+// Orders the moves best first: the table's move, then the fewest replies for
+// the other side (a corner reply counted twice), a move in an odd region
+// before one in an even region.
+int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int empties,
+               MoveItem* items) {
+    int count = 0;
+    const Bits odd = kParitySquares[static_cast<size_t>(parity)];
+    for (Bits m = moves; m; m &= m - 1) {
+        const int sq = FirstBit(m);
+        MoveItem& item = items[count++];
+        item.sq = sq;
+        item.child = p.Play(sq);
+        if (sq == tableMove) {
+            item.score = 1 << 20;
+            continue;
+        }
+        if (empties >= kSearchOrderEmpties) {
+            item.score = -QuickSearch(item.child,
+                                      empties >= 20   ? 3
+                                      : empties >= 15 ? 2
+                                                      : 1,
+                                      -(1 << 20), 1 << 20);
+            continue;
+        }
+        const Bits replies = item.child.Moves();
+        int score = -(PopCount(replies) + PopCount(replies & kCorners)) * 64;
+        // Fewer own discs next to empty squares leave the other side fewer moves later.
+        const Bits empty = item.child.Empty();
+        const Bits frontier =
+            item.child.opponent &
+            (((empty << 1) & kNotColumnA) | ((empty >> 1) & kNotColumnH) | empty << 8 | empty >> 8);
+        score -= PopCount(frontier) * 8;
+        if (odd >> sq & 1) score += 16;
+        if (kCorners >> sq & 1) score += 32;
+        item.score = score;
+    }
+    for (int i = 1; i < count; ++i) {
+        const MoveItem item = items[i];
+        int j = i;
+        for (; j > 0 && items[j - 1].score < item.score; --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+    return count;
+}
+
+}  // namespace
+
+void Pause(int& spins) {
+    if (++spins < 2000) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        return;
+    }
+    spins = 0;
+    std::this_thread::yield();
+}
+
+int ParityOf(Bits empty) {
+    int parity = 0;
+    for (int q = 0; q < 4; ++q)
+        if (PopCount(empty & kQuadrant[q]) & 1) parity |= 1 << q;
+    return parity;
+}
+
+// One node whose remaining moves several threads take one at a time.
+struct SplitPoint {
+    Position position;
+    int alpha = 0;
+    int empties = 0;
+    int parity = 0;
+    int moves[kMaxMoves] = {};
+    int count = 0;
+    const SplitPoint* parent = nullptr;
+    std::atomic<int> next{0};
+    std::atomic<int> result{0};  // (best + 65) << 8 | (move + 2): the larger, the better
+    std::atomic<bool> cutoff{false};
+    std::atomic<int> workers{0};
+};
+
+namespace {
+
+int Pack(int score, int move) { return (score + 65) << 8 | (move + 2); }
+
+}  // namespace
+
+bool SearchThread::Aborted() const {
+    if (shared_->cancel.load(std::memory_order_relaxed)) return true;
+    for (const SplitPoint* sp = under_; sp != nullptr; sp = sp->parent)
+        if (sp->cutoff.load(std::memory_order_relaxed)) return true;
+    return false;
+}
+
+int SearchThread::Nws(const Position& p, int alpha, int empties, int parity) {
+    if (empties > kShallowEmpties) return NwsDeep(p, alpha, empties, parity);
+    if (empties > 4) return NwsShallow(p, alpha, empties, parity);
+    int sq[4];
+    last::EmptySquares(p.Empty(), sq);
+    switch (empties) {
+        case 4: return last::Last4(p.player, p.opponent, alpha, sq, nodes);
+        case 3: return last::Last3(p.player, p.opponent, alpha, sq[0], sq[1], sq[2], nodes);
+        case 2: return last::Last2(p.player, p.opponent, alpha, sq[0], sq[1], nodes);
+        case 1: return last::Last1(p.player, p.opponent, sq[0], nodes);
+        default: ++nodes; return FinalScore(p);
+    }
+}
+
+int SearchThread::NwsShallow(const Position& p, int alpha, int empties, int parity) {
+    ++nodes;
+    const Bits moves = p.Moves();
+    if (!moves) {
+        const Position passed = p.Pass();
+        if (passed.Moves()) return -NwsShallow(passed, -alpha - 1, empties, parity);
+        return FinalScore(p);
+    }
+    int best = -65;
+    const Bits odd = kParitySquares[static_cast<size_t>(parity)];
+    const Bits groups[6] = {moves & odd & kCorners,       moves & odd & kPlainSquares,
+                            moves & odd & kXSquares,      moves & ~odd & kCorners,
+                            moves & ~odd & kPlainSquares, moves & ~odd & kXSquares};
+    for (const Bits group : groups) {
+        for (Bits m = group; m; m &= m - 1) {
+            const int sq = FirstBit(m);
+            const int v = -Nws(p.Play(sq), -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
+            if (v > best) {
+                best = v;
+                if (v > alpha) return v;
+            }
+        }
+    }
+    return best;
+}
+
+int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity) {
+    ++nodes;
+    if (Aborted()) return 0;
+    const Bits moves = p.Moves();
+    if (!moves) {
+        const Position passed = p.Pass();
+        if (passed.Moves()) return -NwsDeep(passed, -alpha - 1, empties, parity);
+        return FinalScore(p);
+    }
+    // The other side's stable discs stay its own to the end.
+    if (alpha >= 0) {
+        const int ceiling = 64 - 2 * PopCount(StableDiscs(p.opponent, p.player));
+        if (ceiling <= alpha) return ceiling;
+    }
+    TableHit hit;
+    if (shared_->table->Probe(p, &hit)) {
+        if (hit.lower > alpha) return hit.lower;
+        if (hit.upper <= alpha) return hit.upper;
+    }
+    MoveItem items[kMaxMoves];
+    const int count = OrderMoves(p, moves, hit.move, parity, empties, items);
+    // A child the table already knows to be worth more than alpha ends the node.
+    if (empties >= kTableCutoffEmpties) {
+        for (int i = 0; i < count; ++i) {
+            TableHit childHit;
+            if (shared_->table->Probe(items[i].child, &childHit) && -childHit.upper > alpha) {
+                shared_->table->Store(p, empties, -childHit.upper, 64, items[i].sq);
+                return -childHit.upper;
+            }
+        }
+    }
+    int best = -65;
+    int bestMove = kNoMove;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && empties >= kSplitEmpties && count - i >= 2 &&
+            shared_->idle.load(std::memory_order_relaxed) > 0) {
+            int rest[kMaxMoves];
+            for (int j = i; j < count; ++j) rest[j - i] = items[j].sq;
+            const int packed = Split(p, alpha, empties, rest, count - i, best, bestMove);
+            if (packed >= 0) {
+                if (Aborted()) return 0;
+                best = (packed >> 8) - 65;
+                bestMove = (packed & 0xFF) - 2;
+                break;
+            }
+        }
+        const int sq = items[i].sq;
+        const int v = -Nws(items[i].child, -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
+        if (Aborted()) return 0;
+        if (v > best) {
+            best = v;
+            bestMove = sq;
+            if (v > alpha) break;
+        }
+    }
+    if (best > alpha)
+        shared_->table->Store(p, empties, best, 64, bestMove);
+    else
+        shared_->table->Store(p, empties, -64, best, bestMove);
+    return best;
+}
+
+// Offers the rest of a node's moves to idle threads and takes them too;
+// -1 when another node is on offer already, else the packed best of the node.
+int SearchThread::Split(const Position& p, int alpha, int empties, const int* moves, int count,
+                        int best, int bestMove) {
+    SplitPoint sp;
+    sp.position = p;
+    sp.alpha = alpha;
+    sp.empties = empties;
+    sp.parity = ParityOf(p.Empty());
+    for (int i = 0; i < count; ++i) sp.moves[i] = moves[i];
+    sp.count = count;
+    sp.parent = under_;
+    sp.result.store(Pack(best, bestMove), std::memory_order_relaxed);
+    sp.workers.store(1, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(shared_->splitLock);
+        if (shared_->offered.load(std::memory_order_relaxed) != nullptr) return -1;
+        shared_->offered.store(&sp, std::memory_order_release);
+    }
+    const SplitPoint* saved = under_;
+    under_ = &sp;
+    WorkAt(sp);
+    under_ = saved;
+    {
+        std::lock_guard<std::mutex> lock(shared_->splitLock);
+        if (shared_->offered.load(std::memory_order_relaxed) == &sp)
+            shared_->offered.store(nullptr, std::memory_order_relaxed);
+    }
+    sp.workers.fetch_sub(1, std::memory_order_acq_rel);
+    // Wait for the helpers, helping them meanwhile where they split below.
+    shared_->idle.fetch_add(1, std::memory_order_relaxed);
+    int spins = 0;
+    while (sp.workers.load(std::memory_order_acquire) > 0) {
+        SplitPoint* offer = shared_->offered.load(std::memory_order_acquire);
+        if (offer == nullptr || !HelpAt(offer, &sp)) Pause(spins);
+    }
+    shared_->idle.fetch_sub(1, std::memory_order_relaxed);
+    return sp.result.load(std::memory_order_acquire);
+}
+
+void SearchThread::WorkAt(SplitPoint& sp) {
+    for (;;) {
+        if (sp.cutoff.load(std::memory_order_relaxed)) return;
+        const int i = sp.next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= sp.count) return;
+        if (i == sp.count - 1) {
+            // Nothing left to take: free the offer for another node.
+            std::lock_guard<std::mutex> lock(shared_->splitLock);
+            if (shared_->offered.load(std::memory_order_relaxed) == &sp)
+                shared_->offered.store(nullptr, std::memory_order_relaxed);
+        }
+        const int sq = sp.moves[i];
+        const int v =
+            -Nws(sp.position.Play(sq), -sp.alpha - 1, sp.empties - 1, sp.parity ^ QuadrantBit(sq));
+        if (Aborted()) return;
+        const int packed = Pack(v, sq);
+        int old = sp.result.load(std::memory_order_relaxed);
+        while (packed > old && !sp.result.compare_exchange_weak(old, packed)) {
+        }
+        if (v > sp.alpha) {
+            sp.cutoff.store(true, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+bool SearchThread::HelpAt(SplitPoint* sp, const SplitPoint* ancestor) {
+    {
+        std::lock_guard<std::mutex> lock(shared_->splitLock);
+        if (shared_->offered.load(std::memory_order_relaxed) != sp) return false;
+        if (sp->next.load(std::memory_order_relaxed) >= sp->count ||
+            sp->cutoff.load(std::memory_order_relaxed))
+            return false;
+        if (ancestor != nullptr) {
+            const SplitPoint* up = sp;
+            while (up != nullptr && up != ancestor) up = up->parent;
+            if (up == nullptr) return false;
+        }
+        sp->workers.fetch_add(1, std::memory_order_relaxed);
+        shared_->idle.fetch_sub(1, std::memory_order_relaxed);
+    }
+    const SplitPoint* saved = under_;
+    under_ = sp;
+    WorkAt(*sp);
+    under_ = saved;
+    shared_->helperNodes.fetch_add(nodes, std::memory_order_relaxed);
+    nodes = 0;
+    shared_->idle.fetch_add(1, std::memory_order_relaxed);
+    sp->workers.fetch_sub(1, std::memory_order_acq_rel);
+    return true;
+}
+
+int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLength) {
+    ++nodes;
+    *pvLength = 0;
+    if (Aborted()) return 0;
+    const Bits moves = p.Moves();
+    const int empties = p.Empties();
+    if (!moves) {
+        const Position passed = p.Pass();
+        if (!passed.Moves()) return FinalScore(p);
+        int childLength = 0;
+        const int v = -Pvs(passed, -beta, -alpha, pv + 1, &childLength);
+        pv[0] = kPassMove;
+        *pvLength = childLength + 1;
+        return v;
+    }
+    TableHit hit;
+    shared_->table->Probe(p, &hit);
+    const int parity = ParityOf(p.Empty());
+    MoveItem items[kMaxMoves];
+    const int count = OrderMoves(p, moves, hit.move, parity, empties, items);
+    int best = -65;
+    int bestMove = kNoMove;
+    int childPv[kMaxPly];
+    const int floor = alpha;
+    for (int i = 0; i < count; ++i) {
+        const Position& child = items[i].child;
+        int childLength = 0;
+        int v;
+        if (i == 0) {
+            v = -Pvs(child, -beta, -alpha, childPv, &childLength);
+        } else {
+            v = -Nws(child, -alpha - 1, empties - 1, parity ^ QuadrantBit(items[i].sq));
+            if (!Aborted() && v > alpha && v < beta)
+                v = -Pvs(child, -beta, -alpha, childPv, &childLength);
+        }
+        if (Aborted()) return 0;
+        if (v > best) {
+            best = v;
+            bestMove = items[i].sq;
+            pv[0] = bestMove;
+            for (int j = 0; j < childLength; ++j) pv[j + 1] = childPv[j];
+            *pvLength = childLength + 1;
+            if (v > alpha) alpha = v;
+            if (v >= beta) break;
+        }
+    }
+    if (best >= beta)
+        shared_->table->Store(p, empties, best, 64, bestMove);
+    else if (best <= floor)
+        shared_->table->Store(p, empties, -64, best, bestMove);
+    else
+        shared_->table->Store(p, empties, best, best, bestMove);
+    return best;
+}
+
+}  // namespace orvan::solver

@@ -1,0 +1,79 @@
+#include "solver/transposition_table.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace orvan::solver {
+
+TranspositionTable::TranspositionTable(size_t megabytes) {
+    size_t count = std::max<size_t>(megabytes, 1) * 1024 * 1024 / sizeof(Entry);
+    count = std::bit_floor(std::max<size_t>(count, 2));
+    entries_ = std::make_unique<Entry[]>(count);
+    mask_ = count - 1;
+}
+
+void TranspositionTable::Clear() {
+    for (size_t i = 0; i <= mask_; ++i) {
+        entries_[i].playerCheck.store(0, std::memory_order_relaxed);
+        entries_[i].opponentCheck.store(0, std::memory_order_relaxed);
+        entries_[i].data.store(0, std::memory_order_relaxed);
+    }
+}
+
+uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, uint8_t generation) {
+    return static_cast<uint64_t>(lower + 64) | static_cast<uint64_t>(upper + 64) << 8 |
+           static_cast<uint64_t>(move + 2) << 16 | static_cast<uint64_t>(empties) << 24 |
+           static_cast<uint64_t>(generation) << 32;
+}
+
+bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
+    const size_t index = Hash(p) & mask_ & ~size_t{1};
+    for (size_t i = index; i < index + 2; ++i) {
+        const Entry& e = entries_[i];
+        const uint64_t data = e.data.load(std::memory_order_relaxed);
+        if (data == 0 || (e.playerCheck.load(std::memory_order_relaxed) ^ data) != p.player ||
+            (e.opponentCheck.load(std::memory_order_relaxed) ^ data) != p.opponent)
+            continue;
+        hit->lower = static_cast<int>(data & 0xFF) - 64;
+        hit->upper = static_cast<int>(data >> 8 & 0xFF) - 64;
+        hit->move = static_cast<int>(data >> 16 & 0xFF) - 2;
+        return true;
+    }
+    return false;
+}
+
+void TranspositionTable::Store(const Position& p, int empties, int lower, int upper, int move) {
+    const size_t index = Hash(p) & mask_ & ~size_t{1};
+    // The same position's slot, else the slot of an older solve, else the shallower one.
+    Entry* target = nullptr;
+    int targetRank = 1 << 30;
+    for (size_t i = index; i < index + 2; ++i) {
+        Entry& e = entries_[i];
+        const uint64_t data = e.data.load(std::memory_order_relaxed);
+        if (data != 0 && (e.playerCheck.load(std::memory_order_relaxed) ^ data) == p.player &&
+            (e.opponentCheck.load(std::memory_order_relaxed) ^ data) == p.opponent) {
+            // Both bounds hold: keep the narrower interval.
+            const int oldLower = static_cast<int>(data & 0xFF) - 64;
+            const int oldUpper = static_cast<int>(data >> 8 & 0xFF) - 64;
+            if (oldLower > lower) lower = oldLower;
+            if (oldUpper < upper) upper = oldUpper;
+            if (lower > upper) lower = upper;  // cannot happen with exact bounds
+            if (move == kNoMove) move = static_cast<int>(data >> 16 & 0xFF) - 2;
+            target = &e;
+            break;
+        }
+        const bool current = data != 0 && static_cast<uint8_t>(data >> 32) == generation_;
+        const int rank = data == 0 ? -1 : (current ? 256 : 0) + static_cast<int>(data >> 24 & 0xFF);
+        if (rank < targetRank) {
+            targetRank = rank;
+            target = &e;
+        }
+    }
+    if (target == nullptr) return;
+    const uint64_t data = Pack(lower, upper, move, empties, generation_);
+    target->data.store(data, std::memory_order_relaxed);
+    target->playerCheck.store(p.player ^ data, std::memory_order_relaxed);
+    target->opponentCheck.store(p.opponent ^ data, std::memory_order_relaxed);
+}
+
+}  // namespace orvan::solver

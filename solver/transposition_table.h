@@ -1,0 +1,57 @@
+// The solver's transposition table: exact bounds on final disc differences,
+// shared by the search threads without locks. Each entry keeps both disc sets
+// xored with its data word, so an entry torn by two writers fails the check
+// and reads as absent. Allocated once; nothing is allocated while searching.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "solver/position.h"
+
+namespace orvan::solver {
+
+struct TableHit {
+    int lower = -64;  // the value lies in [lower, upper]
+    int upper = 64;
+    int move = kNoMove;  // the best move found, or kNoMove
+};
+
+class TranspositionTable {
+public:
+    explicit TranspositionTable(size_t megabytes);
+
+    // Forgets every entry; bounds stay true forever, so only a new table needs it.
+    void Clear();
+    // A new solve: older entries are replaced first.
+    void NextGeneration() { generation_ = static_cast<uint8_t>(generation_ + 1); }
+    size_t Entries() const { return mask_ + 1; }
+
+    bool Probe(const Position& p, TableHit* hit) const;
+    // `empties` ranks the entry: a deeper one costs more to find again.
+    void Store(const Position& p, int empties, int lower, int upper, int move);
+
+private:
+    struct Entry {
+        std::atomic<uint64_t> playerCheck{0};
+        std::atomic<uint64_t> opponentCheck{0};
+        std::atomic<uint64_t> data{0};
+    };
+    // data: lower + 64 (bits 0-7), upper + 64 (8-15), move + 2 (16-23),
+    // empties (24-31), generation (32-39); 0 means empty.
+    static uint64_t Pack(int lower, int upper, int move, int empties, uint8_t generation);
+
+    static uint64_t Hash(const Position& p) {
+        uint64_t h = p.player * 0x9E3779B97F4A7C15ULL ^
+                     (p.opponent + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+        return h ^ (h >> 31);
+    }
+
+    std::unique_ptr<Entry[]> entries_;
+    size_t mask_ = 0;  // entries - 1; entries come in pairs, the index's low bit cleared
+    uint8_t generation_ = 1;
+};
+
+}  // namespace orvan::solver
