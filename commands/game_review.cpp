@@ -64,6 +64,9 @@ std::variant<std::vector<ReviewLine>, RecordError> ReviewGame(const CheckedGame&
         line.exact = values[i].exact && values[i + 1].exact;
         const int playedValue = -values[i + 1].value;
         line.loss = line.played == line.best ? 0 : std::max(0, line.value - playedValue);
+        // A move that loses nothing is a best move: it is named as the best,
+        // whichever of the equal moves the search happened to find first.
+        if (line.loss == 0) line.best = line.played;
         lines.push_back(line);
     }
     return lines;

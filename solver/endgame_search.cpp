@@ -9,13 +9,13 @@ namespace orvan::solver {
 
 namespace {
 
-// Below this many empty squares a node has no table entry and takes its moves
+// Up to this many empty squares a node has no table entry and takes its moves
 // by parity and square class; above it, by the replies they leave.
-constexpr int kShallowEmpties = 6;
+constexpr int kShallowEmpties = 7;
 // Nodes with at least this many empty squares may share their moves between threads.
 constexpr int kSplitEmpties = 12;
 // Nodes with at least this many order their moves by a shallow search.
-constexpr int kSearchOrderEmpties = 12;
+constexpr int kSearchOrderEmpties = 16;
 // Nodes with at least this many look up their children before searching any.
 constexpr int kTableCutoffEmpties = 12;
 
@@ -216,8 +216,9 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         if (passed.Moves()) return -NwsDeep(passed, -alpha - 1, empties, parity);
         return FinalScore(p);
     }
-    // The other side's stable discs stay its own to the end.
-    if (alpha >= 0) {
+    // The other side's stable discs stay its own to the end. Few are stable
+    // while many squares are empty, so the test pays only for a high alpha.
+    if (alpha >= 2 * empties - 16) {
         const int ceiling = 64 - 2 * PopCount(StableDiscs(p.opponent, p.player));
         if (ceiling <= alpha) return ceiling;
     }
