@@ -104,7 +104,9 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
         const Bits empty = item.child.Empty();
         const Bits frontier =
             item.child.opponent &
-            (((empty << 1) & kNotColumnA) | ((empty >> 1) & kNotColumnH) | empty << 8 | empty >> 8);
+            (((empty << 1) & kNotColumnA) | ((empty >> 1) & kNotColumnH) | empty << 8 | empty >> 8 |
+             ((empty << 9) & kNotColumnA) | ((empty >> 9) & kNotColumnH) |
+             ((empty << 7) & kNotColumnH) | ((empty >> 7) & kNotColumnA));
         score -= PopCount(frontier) * 8;
         if (odd >> sq & 1) score += 16;
         if (kCorners >> sq & 1) score += 32;
