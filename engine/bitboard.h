@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "game/pop_count.h"
+
 namespace orvan::bits {
 
 using Bits = uint64_t;
@@ -20,17 +22,7 @@ constexpr int BitOfCell(int cell) { return (cell / 10 - 1) * 8 + cell % 10 - 1; 
 constexpr int CellOfBit(int bit) { return (bit / 8 + 1) * 10 + bit % 8 + 1; }
 constexpr Bits BitOf(int cell) { return Bits{1} << BitOfCell(cell); }
 
-inline int PopCount(Bits b) {
-#if defined(__POPCNT__)
-    return std::popcount(b);
-#else
-    // Inline so that a build without the popcount instruction does not call out.
-    b = b - ((b >> 1) & 0x5555555555555555ULL);
-    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
-    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
-#endif
-}
+using ::orvan::bitset::PopCount;
 
 // The eight directions in the order the probes try them, as cell offsets
 // +1, +11, -9, -10, +10, +9, -1, -11; as bit steps +1, +9, -7, -8, +8, +7, -1, -9.

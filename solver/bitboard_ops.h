@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "game/pop_count.h"
+
 namespace orvan::solver {
 
 using Bits = uint64_t;
@@ -15,17 +17,7 @@ inline constexpr Bits kNotColumnA = 0xFEFEFEFEFEFEFEFEULL;
 inline constexpr Bits kNotColumnH = 0x7F7F7F7F7F7F7F7FULL;
 inline constexpr Bits kCorners = 0x8100000000000081ULL;
 
-inline int PopCount(Bits b) {
-#if defined(__POPCNT__)
-    return std::popcount(b);
-#else
-    // Inline: a build without the popcount instruction would otherwise call out.
-    b = b - ((b >> 1) & 0x5555555555555555ULL);
-    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
-    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
-#endif
-}
+using ::orvan::bitset::PopCount;
 
 inline int FirstBit(Bits b) { return std::countr_zero(b); }
 
