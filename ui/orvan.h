@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,13 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ReviewDialog;
 class TAboutBox;
 
 namespace orvan::ui {
 class BoardCanvas;
-}
+class MoveValuesView;
+}  // namespace orvan::ui
 
 class TForm1 final : public QMainWindow, public orvan::Screen {
     Q_OBJECT
@@ -131,6 +134,12 @@ public:
     // a failure is shown in a message box and returns false.
     bool OpenGameFile(const QString& path);
     bool SaveGameFile(const QString& path);
+
+    // Game > Review game... (review_menu.cpp), after Hint, and the review
+    // panel while it is open; View > Move values (move_values_view.h).
+    QAction* Review1;
+    ReviewDialog* reviewDialog() const { return reviewDialog_; }
+    orvan::ui::MoveValuesView* moveValues() const { return moveValues_.get(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -236,4 +245,9 @@ private:
     bool replyPending_ = false;  // the computer answers once the flips are shown
     QTimer* animationTimer_ = nullptr;
     QElapsedTimer animationClock_;
+    void CreateReviewItem();
+    void OpenReview();
+    ReviewDialog* reviewDialog_ = nullptr;
+    // Last, so that its thread stops before anything it reads goes.
+    std::unique_ptr<orvan::ui::MoveValuesView> moveValues_;
 };
