@@ -1,5 +1,6 @@
 #include "ui/review_graph.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,8 +73,14 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
         std::find_if(points_.begin(), points_.end(), [](const Point& p) { return p.exact; });
     if (firstExact != points_.end()) {
         const qreal x = PointOf(static_cast<int32_t>(firstExact - points_.begin())).x();
-        painter.fillRect(QRectF(x, plot.top(), plot.right() - x, plot.height()),
-                         pal.color(QPalette::AlternateBase));
+        QColor band = pal.color(QPalette::Highlight);
+        band.setAlpha(40);
+        const QRectF exact(x, plot.top(), plot.right() - x, plot.height());
+        painter.fillRect(exact, band);
+        painter.setPen(pal.color(QPalette::Text));
+        // The dialog's word for it, from the same catalogue entry.
+        painter.drawText(exact.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QCoreApplication::translate("ReviewDialog", "exact"));
     }
     // The axis at 0 and the range above and below it.
     const int32_t range = Range();
@@ -107,6 +114,7 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
+    std::vector<QRectF> placed;
     for (const int32_t turn : marked_) {
         if (turn < 0 || turn >= static_cast<int32_t>(points_.size())) continue;
         const QPointF at = PointOf(turn);
@@ -117,8 +125,17 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
                                    ? QString::number(numbers_[turn])
                                    : QString();
         const qreal height = fontMetrics().height();
-        const bool above = at.y() - plot.top() > height + 4;
-        const QRectF box(at.x() - 20, above ? at.y() - height - 6 : at.y() + 6, 40, height);
+        const qreal width = fontMetrics().horizontalAdvance(number) + 4;
+        const QRectF over(at.x() - width / 2, at.y() - height - 6, width, height);
+        const QRectF under(at.x() - width / 2, at.y() + 6, width, height);
+        // Above unless the top or a number already there is in the way.
+        const auto clear = [&placed, &plot](const QRectF& box) {
+            if (box.top() < plot.top() - 2 || box.bottom() > plot.bottom() + 2) return false;
+            return std::none_of(placed.begin(), placed.end(),
+                                [&box](const QRectF& other) { return other.intersects(box); });
+        };
+        const QRectF box = clear(over) || !clear(under) ? over : under;
+        placed.push_back(box);
         painter.drawText(box, Qt::AlignCenter, number);
     }
 }
