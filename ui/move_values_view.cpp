@@ -147,8 +147,11 @@ void MoveValuesView::Paint(QPainter& painter) const {
         const qreal width =
             std::min(area.width() - 4 * scale, metrics.horizontalAdvance(text) + 8 * scale);
         const qreal height = metrics.height() + 2 * scale;
-        const QRectF plate(area.center().x() - width / 2, area.center().y() - height / 2, width,
-                           height);
+        // Over the dot; on the hint marker's square below it, so the hint stays in view.
+        const bool hint = form_.shownImage(square.cell) == kImageHint;
+        const qreal top =
+            hint ? area.bottom() - 3 * scale - height : area.center().y() - height / 2;
+        const QRectF plate(area.center().x() - width / 2, top, width, height);
         const bool isBest = square.value == best;
         painter.setPen(contrast ? QPen(ink, 2 * scale) : QPen(QColor(90, 90, 90), 1 * scale));
         painter.setBrush(isBest ? bestPlate : base);

@@ -140,6 +140,8 @@ public:
     QAction* Review1;
     ReviewDialog* reviewDialog() const { return reviewDialog_; }
     orvan::ui::MoveValuesView* moveValues() const { return moveValues_.get(); }
+    // The board image last drawn on a cell (-1: none).
+    int shownImage(int cell) const { return shownImage_[static_cast<size_t>(cell)]; }
 
 protected:
     void changeEvent(QEvent* event) override;

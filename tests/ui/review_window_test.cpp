@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -110,6 +111,7 @@ private:
     struct Overlay {
         QSizeF size;
         int lightnessSpread;
+        qreal top;  // layout pixels below the square's top
     };
     Overlay OverlayOn(int cell, const QImage& with, const QImage& without) {
         const QRect area = canvas()->ScaledRect(
@@ -128,7 +130,8 @@ private:
             }
         const qreal toLayout = dpr * canvas()->scale();
         return {QSizeF(changed.width() / toLayout, changed.height() / toLayout),
-                changed.isEmpty() ? 0 : lightest - darkest};
+                changed.isEmpty() ? 0 : lightest - darkest,
+                changed.top() / toLayout - orvan::SquareTop(cell % 10)};
     }
     ReviewDialog* OpenReview() {
         form_->Review1->trigger();
@@ -239,6 +242,37 @@ private slots:
                 QVERIFY2(seen.lightnessSpread >= 180, qPrintable(where));
             }
         }
+    }
+
+    // The hint marker's square has its value below the marker; others over the dot.
+    void theHintStaysInViewAboveItsValue() {
+        Open();
+        form_->viewItem(orvan::ViewOption::MoveValues)->trigger();
+        Play(2);
+        form_->Hint1->trigger();
+        QTRY_VERIFY(values()->shown().has_value());
+        QTRY_VERIFY(!values()->working());
+        const int hint = orvan::CellOf(state().hintColumn, state().hintRow);
+        QCOMPARE(form_->shownImage(hint), static_cast<int>(orvan::kImageHint));
+        // The overlay alone, as the canvas paints it over its picture (a grab
+        // would run the paint handler, which takes the marker off).
+        QImage overlay(canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        overlay.fill(Qt::transparent);
+        {
+            QPainter painter(&overlay);
+            canvas()->paintOverlay(painter);
+        }
+        const auto topOfPlate = [&](int cell) {
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 48; ++x)
+                    if (qAlpha(overlay.pixel(orvan::SquareLeft(cell / 10) + x,
+                                             orvan::SquareTop(cell % 10) + y)) != 0)
+                        return y;
+            return -1;
+        };
+        QVERIFY(topOfPlate(hint) > 24);
+        for (const int cell : LegalCells())
+            if (cell != hint) QVERIFY(topOfPlate(cell) >= 10 && topOfPlate(cell) < 20);
     }
 
     void theWindowClosesWhileTheValuesAreWorkedOut() {
