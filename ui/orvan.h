@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 #include <array>
 #include <functional>
@@ -138,7 +139,7 @@ public:
     // Game > Review game... (review_menu.cpp), after Hint, and the review
     // panel while it is open; View > Move values (move_values_view.h).
     QAction* Review1;
-    ReviewDialog* reviewDialog() const { return reviewDialog_; }
+    ReviewDialog* reviewDialog() const;
     orvan::ui::MoveValuesView* moveValues() const { return moveValues_.get(); }
     // The board image last drawn on a cell (-1: none).
     int shownImage(int cell) const { return shownImage_[static_cast<size_t>(cell)]; }
@@ -249,7 +250,7 @@ private:
     QElapsedTimer animationClock_;
     void CreateReviewItem();
     void OpenReview();
-    ReviewDialog* reviewDialog_ = nullptr;
+    QPointer<ReviewDialog> reviewDialog_;
     // Last, so that its thread stops before anything it reads goes.
     std::unique_ptr<orvan::ui::MoveValuesView> moveValues_;
 };

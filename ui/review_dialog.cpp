@@ -51,6 +51,7 @@ ReviewDialog::ReviewDialog(std::optional<orvan::CheckedGame> line, orvan::Colour
     auto* caption = new QLabel(tr("Your result with best play before each move, in discs"), this);
     caption->setWordWrap(true);
     layout->addWidget(caption);
+    graph_->setAccessibleName(caption->text());
     layout->addWidget(graph_);
     table_->setRootIsDecorated(false);
     table_->setUniformRowHeights(true);

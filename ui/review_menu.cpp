@@ -17,6 +17,8 @@ void TForm1::CreateReviewItem() {
     connect(Review1, &QAction::triggered, this, &TForm1::OpenReview);
 }
 
+ReviewDialog* TForm1::reviewDialog() const { return reviewDialog_.data(); }
+
 void TForm1::OpenReview() {
     FinishAnimation();  // the line reviewed is the game as it is
     if (reviewDialog_ != nullptr) {
@@ -27,7 +29,6 @@ void TForm1::OpenReview() {
     const std::vector<orvan::Turn> turns = line ? line->turns : std::vector<orvan::Turn>{};
     const orvan::GameRecord record = line ? line->record : orvan::GameRecord{};
     reviewDialog_ = new ReviewDialog(std::move(line), orvan::PersonColour(game_), this);
-    connect(reviewDialog_, &QObject::destroyed, this, [this] { reviewDialog_ = nullptr; });
     reviewDialog_->onShowTurn = [this, turns](int32_t turn) {
         Run([this, &turns, turn] { game_.ShowTurnPosition(turns, turn); });
     };

@@ -368,6 +368,11 @@ private slots:
         review->close();
         QTRY_VERIFY(review.isNull());
         QVERIFY(form_->reviewDialog() == nullptr);
+        // And with the window, which the panel belongs to.
+        review = OpenReview();
+        QVERIFY(review->reviewing());
+        form_.reset();
+        QVERIFY(review.isNull());
     }
 
     void aGameWithoutMovesHasNothingToReview() {
