@@ -28,12 +28,25 @@ QRect SquareArea(int32_t cell) {
 }  // namespace
 
 MoveValuesView::MoveValuesView(TForm1& form) : form_(form) {
-    form_.canvas()->paintOverlay = [this](QPainter& painter) { Paint(painter); };
+    BoardCanvas* canvas = form_.canvas();
+    canvas->paintOverlay = [this](QPainter& painter) { Paint(painter); };
+    // A screen reader hears the value after the square's name: "d3, empty, legal move, +4".
+    squareName_ = canvas->squareName;
+    canvas->squareName = [this](int column, int row) {
+        QString text = squareName_ ? squareName_(column, row) : QString();
+        if (shown_)
+            for (const SquareValue& square : shown_->squares)
+                if (square.cell == CellOf(column, row))
+                    text += QStringLiteral(", ") +
+                            QString::fromStdString(MoveValueText(square.value, shown_->exact));
+        return text;
+    };
 }
 
 MoveValuesView::~MoveValuesView() {
     Stop();
     form_.canvas()->paintOverlay = nullptr;
+    form_.canvas()->squareName = squareName_;
 }
 
 void MoveValuesView::Pause() {

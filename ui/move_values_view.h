@@ -8,7 +8,9 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -44,7 +46,8 @@ private:
     void ShowSquares();
 
     TForm1& form_;
-    std::unique_ptr<solver::EndgameSolver> solver_;  // made when first needed
+    std::function<QString(int column, int row)> squareName_;  // the board's own
+    std::unique_ptr<solver::EndgameSolver> solver_;           // made when first needed
     std::thread thread_;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> finished_{false};

@@ -161,6 +161,12 @@ private slots:
         QVERIFY(ReadSettings().contains("MoveValues=1\n"));
         QTRY_VERIFY(values()->shown().has_value());
         QCOMPARE(ValueCells(), LegalCells());
+        // A screen reader hears each value after its square's name.
+        const orvan::SquareValue first = values()->shown()->squares.front();
+        QCOMPARE(canvas()->squareName(first.cell / 10, first.cell % 10),
+                 QString::fromStdString(
+                     form_->game().SquareName(first.cell / 10, first.cell % 10) + ", " +
+                     orvan::MoveValueText(first.value, values()->shown()->exact)));
         // Drawn over the board, not into its picture: a paint keeps them.
         const QImage picture = canvas()->Picture();
         QTRY_VERIFY(!values()->working());
