@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(boards[1], boards[0]);
     }
 
-    void valuesReadAtEveryZoomAndInHighContrast() {
+    void valuesReadAtEveryZoomStepAndInHighContrast() {
         Open();
         form_->viewItem(orvan::ViewOption::MoveValues)->trigger();
         OpenPosition(kProblem1);
@@ -226,7 +226,7 @@ private slots:
         const int cell = 12;  // a2: +6, not the best move, on a light plate
         for (const bool contrast : {false, true}) {
             if (contrast) form_->viewItem(orvan::ViewOption::HighContrast)->trigger();
-            for (const int zoom : {100, 150, 200, 400}) {
+            for (const int zoom : orvan::kZoomSteps) {
                 form_->game().SetZoom(zoom);
                 QTRY_VERIFY(values()->shown().has_value());
                 const QImage with = canvas()->grab().toImage();
