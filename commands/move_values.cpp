@@ -57,9 +57,19 @@ std::vector<MoveValuesStep> MoveValuesPlan(int empties) {
 
 void ComputeMoveValues(const solver::Position& p, solver::EndgameSolver& solver,
                        const std::atomic<bool>& cancel,
-                       const std::function<void(const MoveValues&)>& publish) {
+                       const std::function<void(const MoveValues&)>& publish,
+                       const std::optional<MoveValues>& known) {
     const auto cancelled = [&cancel] { return cancel.load(std::memory_order_relaxed); };
-    for (const MoveValuesStep& step : MoveValuesPlan(p.Empties())) {
+    const std::vector<MoveValuesStep> plan = MoveValuesPlan(p.Empties());
+    auto next = plan.begin();
+    if (known) {
+        next = std::find_if(plan.begin(), plan.end(), [&known](const MoveValuesStep& step) {
+            return step.exact == known->exact && step.depth == known->depth;
+        });
+        if (next != plan.end()) ++next;
+    }
+    for (; next != plan.end(); ++next) {
+        const MoveValuesStep& step = *next;
         if (cancelled()) return;
         MoveValues values;
         values.exact = step.exact;

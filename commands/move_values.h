@@ -47,12 +47,14 @@ struct MoveValues {
     int depth = 0;  // of an estimate
 };
 
-// Runs the plan for `p`, handing each step's values to `publish`. Returns
-// early, without publishing the step cut short, once `cancel` is set; the
-// caller also calls solver.Cancel() to stop a solve in progress.
+// Runs the plan for `p`, handing each step's values to `publish`; with the
+// values of a step already `known`, from the step after it. Returns early,
+// without publishing the step cut short, once `cancel` is set; the caller
+// also calls solver.Cancel() to stop a solve in progress.
 void ComputeMoveValues(const solver::Position& p, solver::EndgameSolver& solver,
                        const std::atomic<bool>& cancel,
-                       const std::function<void(const MoveValues&)>& publish);
+                       const std::function<void(const MoveValues&)>& publish,
+                       const std::optional<MoveValues>& known = std::nullopt);
 
 // "+4", "-2", "0"; an estimate starts with "~": "~+3".
 std::string MoveValueText(int32_t value, bool exact);

@@ -85,12 +85,15 @@ void MoveValuesView::Start() {
     finished_.store(false);
     const unsigned generation = ++generation_;
     const solver::Position p = *position_;
-    thread_ = std::thread([this, generation, p] {
-        ComputeMoveValues(p, *solver_, cancel_, [this, generation](const MoveValues& values) {
+    // Stopped and started again in the same position, it goes on from the
+    // last values found.
+    thread_ = std::thread([this, generation, p, known = found_] {
+        const auto publish = [this, generation](const MoveValues& values) {
             QMetaObject::invokeMethod(
                 this, [this, generation, values] { Receive(generation, values); },
                 Qt::QueuedConnection);
-        });
+        };
+        ComputeMoveValues(p, *solver_, cancel_, publish, known);
         if (!cancel_.load()) {
             QMetaObject::invokeMethod(
                 this,

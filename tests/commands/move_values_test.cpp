@@ -93,6 +93,24 @@ TEST(MoveValues, EstimatesDeepenOverEveryLegalMoveAndEndExact) {
             }
 }
 
+TEST(MoveValues, KnownValuesGoOnFromTheStepAfterThem) {
+    solver::EndgameSolver solver({1, 8});
+    std::atomic<bool> cancel{false};
+    const solver::Position start = PositionOf(StandardStartBoard(), true);
+    std::vector<MoveValues> all;
+    ComputeMoveValues(start, solver, cancel, [&](const MoveValues& v) { all.push_back(v); });
+    ASSERT_GT(all.size(), 3u);
+    std::vector<MoveValues> rest;
+    ComputeMoveValues(
+        start, solver, cancel, [&](const MoveValues& v) { rest.push_back(v); }, all[2]);
+    ASSERT_EQ(rest.size(), all.size() - 3);
+    EXPECT_EQ(rest.front().depth, all[3].depth);
+    rest.clear();
+    ComputeMoveValues(
+        start, solver, cancel, [&](const MoveValues& v) { rest.push_back(v); }, all.back());
+    EXPECT_TRUE(rest.empty());
+}
+
 TEST(MoveValues, ACancelStopsBeforeTheNextStep) {
     solver::EndgameSolver solver({1, 8});
     std::atomic<bool> cancel{true};
