@@ -9,6 +9,7 @@
 
 #include "cli/text.h"
 #include "commands/levels.h"
+#include "commands/review_commands.h"
 
 namespace orvan {
 
@@ -32,6 +33,7 @@ constexpr OpInfo kOps[] = {
     {ScriptOp::PutBlack, "putblack", 0},   {ScriptOp::PutNothing, "putnothing", 0},
     {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
     {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
+    {ScriptOp::ShowTurn, "showturn", 1},   {ScriptOp::PlayFrom, "playfrom", 1},
 };
 
 constexpr std::pair<BoardKey, std::string_view> kKeyWords[] = {
@@ -232,6 +234,16 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         case ScriptOp::Zoom: game.SetZoom(command.x); break;
         case ScriptOp::Undo: game.undomove(); break;
         case ScriptOp::Key: game.keypress(static_cast<BoardKey>(command.x)); break;
+        case ScriptOp::ShowTurn:
+        case ScriptOp::PlayFrom:
+            // The review panel lists the line as it was when it opened.
+            if (const auto line = LineOfPlay(game)) {
+                if (command.op == ScriptOp::ShowTurn)
+                    game.ShowTurnPosition(line->turns, command.x - 1);
+                else
+                    game.PlayFromTurn(line->record, line->turns, command.x - 1);
+            }
+            break;
     }
     return true;
 }

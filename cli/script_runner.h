@@ -49,6 +49,9 @@ enum class ScriptOp {
     Zoom,    // x: the percent
     Undo,
     Key,  // x: the BoardKey
+    // The review panel: a row chosen, "Play from here"; x: the move, from 1.
+    ShowTurn,
+    PlayFrom,
 };
 
 struct ScriptCommand {

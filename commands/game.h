@@ -105,6 +105,15 @@ public:
     // the reason, and nothing has changed.
     std::optional<std::string> OpenRecord(std::string_view text, int32_t number = 0);
 
+    // The review of the line of play (review_commands.cpp), whose turns are
+    // `turns`. Shows the position before turn `turn` (from 0) as navigation
+    // does; the start of a New game, which the history does not keep, shows
+    // as its first kept position, as Start position shows it.
+    void ShowTurnPosition(const std::vector<Turn>& turns, int32_t turn);
+    // Play from the position before turn `turn` of `line`, the person taking
+    // the side to move, as a confirmed set-up starts it.
+    void PlayFromTurn(const GameRecord& line, const std::vector<Turn>& turns, int32_t turn);
+
     // Routines the handlers share.
     // Switch colors at any move, for drivers where either colour may become the
     // computer's (the GTP engine): every disc changes owner, every colour keeps
@@ -132,7 +141,9 @@ private:
     void EditSquare();
     void LeaveSetupForComputer(int32_t computerImage);
     void DrawCell(int column, int row);
-    void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns);
+    // The person plays `person`, or keeps their colour.
+    void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
+                    std::optional<Colour> person = std::nullopt);
     void SetUpRecordStart(const GameRecord& record);
     bool FollowsOpenedRecord(const GameRecord& line) const;
     void LoadViewOptions();

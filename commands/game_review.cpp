@@ -25,12 +25,12 @@ struct Valued {
 };
 
 Valued ValueOf(const solver::Position& p, const ReviewOptions& options,
-               solver::EndgameSolver& solver) {
+               solver::EndgameSolver& solver, const std::atomic<bool>* cancel) {
     if (p.Empties() <= options.exactEmpties) {
         const solver::SolveResult r = solver.Solve(p);
         return {r.value, r.bestMove, true};
     }
-    const solver::EstimateResult e = solver::Estimate(p, 1e9, options.estimateDepth);
+    const solver::EstimateResult e = solver::Estimate(p, 1e9, options.estimateDepth, cancel);
     return {e.value, e.bestMove, false};
 }
 
@@ -38,7 +38,8 @@ Valued ValueOf(const solver::Position& p, const ReviewOptions& options,
 
 std::variant<std::vector<ReviewLine>, RecordError> ReviewGame(const CheckedGame& game,
                                                               const ReviewOptions& options,
-                                                              solver::EndgameSolver& solver) {
+                                                              solver::EndgameSolver& solver,
+                                                              const ReviewControl& control) {
     const auto start =
         solver::PositionOfText(game.record.startBoard, game.record.toMove == Colour::Black);
     if (const auto* error = std::get_if<solver::PositionError>(&start))
@@ -52,7 +53,17 @@ std::variant<std::vector<ReviewLine>, RecordError> ReviewGame(const CheckedGame&
     // From the end backwards, so the solver's table already holds what
     // the earlier positions lead to.
     std::vector<Valued> values(positions.size());
-    for (size_t i = positions.size(); i-- > 0;) values[i] = ValueOf(positions[i], options, solver);
+    const auto cancelled = [&control] {
+        return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
+    };
+    const int total = static_cast<int>(positions.size());
+    for (size_t i = positions.size(); i-- > 0;) {
+        if (cancelled()) break;
+        values[i] = ValueOf(positions[i], options, solver, control.cancel);
+        if (control.progress) control.progress(total - static_cast<int>(i), total);
+    }
+    // A value cut short by the cancel is no value.
+    if (cancelled()) return RecordError{std::string(kReviewCancelled)};
     std::vector<ReviewLine> lines;
     for (size_t i = 0; i < game.turns.size(); ++i) {
         ReviewLine line;

@@ -4,7 +4,9 @@
 // line prints it; one routine serves every caller.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +26,17 @@ struct ReviewOptions {
     int estimateDepth = 6;
 };
 
+// For a review on a thread of its own.
+struct ReviewControl {
+    // Told after each position is valued (`done` of `total`), on the
+    // reviewing thread: the window's progress bar.
+    std::function<void(int done, int total)> progress;
+    // Set from another thread to stop; the caller cancels the solver too.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+inline constexpr std::string_view kReviewCancelled = "The review was cancelled";
+
 struct ReviewLine {
     int32_t number = 0;  // the move number, from 1
     Colour side = Colour::Black;
@@ -35,10 +48,11 @@ struct ReviewLine {
 };
 
 // Every turn of a checked game; refused when its start is no position the
-// solver takes (a board without discs).
+// solver takes (a board without discs), or with kReviewCancelled.
 std::variant<std::vector<ReviewLine>, RecordError> ReviewGame(const CheckedGame& game,
                                                               const ReviewOptions& options,
-                                                              solver::EndgameSolver& solver);
+                                                              solver::EndgameSolver& solver,
+                                                              const ReviewControl& control = {});
 
 // "1 black f5 f5 0 exact" ... one line per turn.
 std::string ReviewText(const std::vector<ReviewLine>& lines);

@@ -196,8 +196,10 @@ std::optional<std::string> Game::OpenRecord(std::string_view text, int32_t numbe
 // person's moves as clicks, their passes with PASS, and the computer's turns
 // with the recorded square in place of the search. When the record ends with
 // the computer to move, it searches, as after any move of the person.
-void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns) {
-    const Colour person = g_.playerImage == kImageBlack ? Colour::Black : Colour::White;
+void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
+                      std::optional<Colour> personSide) {
+    const Colour person =
+        personSide.value_or(g_.playerImage == kImageBlack ? Colour::Black : Colour::White);
     size_t next = 0;
     auto recordComputerTurn = [&] {
         recordedReply_ = next < turns.size() ? turns[next++].square : kSearchMove;

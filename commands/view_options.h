@@ -14,7 +14,7 @@
 namespace orvan {
 
 // The View menu's on/off options, in the order of kViewOptions.
-enum class ViewOption { ShowLastMove, AnimateMoves, HighContrast, Count };
+enum class ViewOption { ShowLastMove, AnimateMoves, HighContrast, MoveValues, Count };
 inline constexpr int kViewOptionCount = static_cast<int>(ViewOption::Count);
 
 // The script output prints the options whose field is "view" as one run of
@@ -38,6 +38,7 @@ inline constexpr ViewOptionRow kViewOptions[] = {
     {ViewOption::ShowLastMove, "ShowLastMove", "Show last move", "lastmove", false, kViewField},
     {ViewOption::AnimateMoves, "AnimateMoves", "Animate moves", "animate", false, kViewField},
     {ViewOption::HighContrast, "HighContrast", "High contrast", "contrast", false, kViewField},
+    {ViewOption::MoveValues, "MoveValues", "Move values", "values", false, "values"},
 };
 
 constexpr bool RowsFollowTheEnumeration() {

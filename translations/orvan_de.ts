@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Zugwerte</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Von hier spielen</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Partie auswerten</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Ihr Ergebnis bei bestem Spiel vor jedem Zug, in Steinen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Verlorene Steine</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Es wurde noch kein Zug gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (Sie)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Die Partie wird ausgewertet …</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Auswertung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Exakt ab %1 leeren Feldern, davor geschätzt.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Partie auswerten …</translation>
     </message>
 </context>
 </TS>

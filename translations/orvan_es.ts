@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Blancas</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Valores de las jugadas</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Revisar partida</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Tu resultado con juego perfecto antes de cada jugada, en fichas</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Fichas perdidas</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Aún no se ha hecho ninguna jugada.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Revisando la partida…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Revisión cancelada.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Exacto desde %1 casillas vacías; antes, estimado.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Revisar partida…</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Blancs</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Valeur des coups</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Jouer d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Analyser la partie</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Votre résultat avec un jeu parfait avant chaque coup, en pions</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Camp</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joué</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Pions perdus</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Aucun coup n&apos;a encore été joué.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (vous)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimé</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Analyse de la partie…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Analyse annulée.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Exact à partir de %1 cases vides, estimé avant.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Analyser la partie…</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Bianco</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Valori delle mosse</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Gioca da qui</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Analizza partita</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Il tuo risultato con gioco perfetto prima di ogni mossa, in pedine</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mossa</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Giocata</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Pedine perse</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Non è stata ancora giocata nessuna mossa.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tu)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>esatto</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>stimato</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Analisi della partita…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Analisi annullata.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Esatto da %1 caselle vuote in poi, stimato prima.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Analizza partita…</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>白</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>手の評価値</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>ここから対局</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>対局の検討</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>各手の前の、双方最善のときのあなたの石差</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>着手</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最善手</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>失った石</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>まだ一手も打たれていません。</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1（あなた）</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>正確</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>対局を検討中...</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>検討を中止しました。</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>空きマス %1 以下は正確、それより前は推定。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>対局の検討...</translation>
     </message>
 </context>
 </TS>

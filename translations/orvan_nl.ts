@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Wit</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Zetwaarden</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Vanaf hier spelen</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Partij analyseren</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Jouw resultaat bij perfect spel vóór elke zet, in stenen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zet</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespeeld</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Verloren stenen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Er is nog geen zet gedaan.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (jij)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>geschat</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>De partij wordt geanalyseerd…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Analyse geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Exact vanaf %1 lege velden, daarvoor geschat.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Partij analyseren…</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Białe</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Wartości ruchów</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Graj od tego miejsca</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Analiza partii</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Twój wynik przy najlepszej grze przed każdym ruchem, w pionkach</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Zagrany</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Stracone pionki</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Nie wykonano jeszcze żadnego ruchu.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (ty)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>dokładnie</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>szacunkowo</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Analizowanie partii…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Analiza anulowana.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Dokładnie od %1 pustych pól, wcześniej szacunkowo.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Analiza partii…</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Brancas</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Valores dos lances</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Jogar a partir daqui</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Analisar partida</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Seu resultado com jogo perfeito antes de cada lance, em peças</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Lance</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogado</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Peças perdidas</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Nenhum lance foi jogado ainda.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (você)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exato</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Analisando a partida…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Análise cancelada.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Exato a partir de %1 casas vazias, estimado antes.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Analisar partida…</translation>
     </message>
 </context>
 </TS>

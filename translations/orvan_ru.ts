@@ -218,6 +218,81 @@
         <source>White</source>
         <translation>Белые</translation>
     </message>
+    <message>
+        <source>Move values</source>
+        <translation>Оценки ходов</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Play from here</source>
+        <translation>Играть отсюда</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Разбор партии</translation>
+    </message>
+    <message>
+        <source>Your result with best play before each move, in discs</source>
+        <translation>Ваш результат при лучшей игре перед каждым ходом, в фишках</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Сыгран</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>Discs lost</source>
+        <translation>Потеряно фишек</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>No move has been played yet.</source>
+        <translation>Ещё не сделано ни одного хода.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (вы)</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>оценка</translation>
+    </message>
+    <message>
+        <source>Reviewing the game...</source>
+        <translation>Идёт разбор партии…</translation>
+    </message>
+    <message>
+        <source>Review cancelled.</source>
+        <translation>Разбор отменён.</translation>
+    </message>
+    <message>
+        <source>Exact from %1 empty squares on, estimated before.</source>
+        <translation>Точно начиная с %1 пустых полей, раньше — оценка.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -433,6 +508,10 @@
     <message>
         <source>Actual size</source>
         <translation>Обычный размер</translation>
+    </message>
+    <message>
+        <source>Review game...</source>
+        <translation>Разбор партии…</translation>
     </message>
 </context>
 </TS>

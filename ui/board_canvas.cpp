@@ -69,6 +69,13 @@ void BoardCanvas::SetFocusFrame(const QRect& layoutArea) {
     }
 }
 
+void BoardCanvas::ShowAgain(const QRect& layoutArea) {
+    if (layoutArea.isNull() || !isVisible()) return;
+    showing_ = ScaledRect(layoutArea);
+    repaint(showing_);
+    showing_ = QRegion();
+}
+
 void BoardCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (onResize) onResize();
@@ -108,6 +115,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
         painter.setPen(QPen(QColor(0, 60, 200), 2 * scale_));
         painter.drawRect(frame);
     }
+    if (paintOverlay) paintOverlay(painter);
 }
 
 void BoardCanvas::RunDeferredPaint() {

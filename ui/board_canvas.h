@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
     std::function<QString(int column, int row)> squareName;
     // The canvas changed size (the window was resized).
     std::function<void()> onResize;
+    // Draws over the picture and the focus frame, in client pixels: marks
+    // that no paint of the board removes (the move values).
+    std::function<void(QPainter& painter)> paintOverlay;
 
     // Draws `image` at layout pixel (x, y) and shows it at once. Its logical
     // size is in layout pixels; make it at devicePixelRatioF() * scale() to
@@ -47,6 +51,9 @@ public:
     // The keyboard's focus frame around a layout rectangle (empty: none). It
     // is drawn over the picture, never into it.
     void SetFocusFrame(const QRect& layoutArea);
+    // Shows the picture and the overlay again over a layout area, without
+    // running the paint handler: after a change of the overlay.
+    void ShowAgain(const QRect& layoutArea);
     const QRect& focusFrame() const { return focusFrame_; }
     // `layoutArea` in client pixels.
     QRect ScaledRect(const QRect& layoutArea) const;

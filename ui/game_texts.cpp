@@ -21,6 +21,7 @@ const char* const kGameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "Show last move"),
     QT_TRANSLATE_NOOP("GameText", "Animate moves"),
     QT_TRANSLATE_NOOP("GameText", "High contrast"),
+    QT_TRANSLATE_NOOP("GameText", "Move values"),
     // The result text (commands/result_texts.h).
     QT_TRANSLATE_NOOP("GameText", "orvan wins "),
     QT_TRANSLATE_NOOP("GameText", "you win    "),

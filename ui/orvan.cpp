@@ -27,6 +27,7 @@
 #include "ui/board_images.h"
 #include "ui/fonts.h"
 #include "ui/menu_style.h"
+#include "ui/move_values_view.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
 
@@ -93,6 +94,7 @@ TForm1::TForm1(QWidget* parent)
     CreateRecordMenu();
     CreateQuitItem();
     CreateViewMenu();
+    CreateReviewItem();
     SetToolTips();
     ApplyStartStates();
 
@@ -110,6 +112,7 @@ TForm1::TForm1(QWidget* parent)
            orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
     move(1, 0);
 
+    moveValues_ = std::make_unique<orvan::ui::MoveValuesView>(*this);
     // The settings file's directory may not exist yet; a failure here shows up
     // as a failed write of the file.
     QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
@@ -117,7 +120,7 @@ TForm1::TForm1(QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() = default;  // the move values' thread stops first
 
 void TForm1::CreateControls() {
     using orvan::ui::BoardCanvas;
@@ -323,8 +326,12 @@ void TForm1::ApplyStartStates() {
 }
 
 void TForm1::Run(const std::function<void()>& handler) {
-    // Any input or command first finishes a move being animated.
-    if (running_ == 0) FinishAnimation();
+    // Any input or command first finishes a move being animated, and stops
+    // the move values' thread.
+    if (running_ == 0) {
+        FinishAnimation();
+        if (moveValues_) moveValues_->Pause();
+    }
     ++running_;
     try {
         handler();
@@ -338,6 +345,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     ShowPendingErrors();
     canvas_->RunDeferredPaint();
     StartAnimation();
+    if (moveValues_) moveValues_->Resume();
 }
 
 void TForm1::ShowPendingErrors() {

@@ -6,10 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,13 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ReviewDialog;
 class TAboutBox;
 
 namespace orvan::ui {
 class BoardCanvas;
-}
+class MoveValuesView;
+}  // namespace orvan::ui
 
 class TForm1 final : public QMainWindow, public orvan::Screen {
     Q_OBJECT
@@ -131,6 +135,14 @@ public:
     // a failure is shown in a message box and returns false.
     bool OpenGameFile(const QString& path);
     bool SaveGameFile(const QString& path);
+
+    // Game > Review game... (review_menu.cpp), after Hint, and the review
+    // panel while it is open; View > Move values (move_values_view.h).
+    QAction* Review1;
+    ReviewDialog* reviewDialog() const;
+    orvan::ui::MoveValuesView* moveValues() const { return moveValues_.get(); }
+    // The board image last drawn on a cell (-1: none).
+    int shownImage(int cell) const { return shownImage_[static_cast<size_t>(cell)]; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -236,4 +248,9 @@ private:
     bool replyPending_ = false;  // the computer answers once the flips are shown
     QTimer* animationTimer_ = nullptr;
     QElapsedTimer animationClock_;
+    void CreateReviewItem();
+    void OpenReview();
+    QPointer<ReviewDialog> reviewDialog_;
+    // Last, so that its thread stops before anything it reads goes.
+    std::unique_ptr<orvan::ui::MoveValuesView> moveValues_;
 };

@@ -28,9 +28,11 @@
 #include "commands/levels.h"
 #include "commands/result_texts.h"
 #include "commands/view_options.h"
+#include "records/game_record.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"
+#include "ui/review_dialog.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
 
@@ -215,11 +217,21 @@ private slots:
         TAboutBox about;
         std::vector<orvan::RecordEntry> games(2);
         GamePicker picker(games, nullptr);
+        // The review panel running, cancelled, done, and without a move.
+        const auto line = std::get<orvan::CheckedGame>(orvan::ReadCheckedGame("f5 d6 c3"));
+        ReviewDialog reviewing(line, orvan::Colour::Black);
+        ReviewDialog cancelled(line, orvan::Colour::Black);
+        cancelled.CancelReview();
+        ReviewDialog reviewed(line, orvan::Colour::Black);
+        QTRY_VERIFY(!reviewed.reviewing());
+        ReviewDialog empty(std::nullopt, orvan::Colour::Black);
         // Names, numbers and the build's own lines are no translations.
         const QSet<QString> untranslated{form_->windowTitle(), TAboutBox::CreditLine(),
                                          TAboutBox::ContactAddress() + QStringLiteral("      ")};
         for (QWidget* root : {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(&about),
-                              static_cast<QWidget*>(&picker)})
+                              static_cast<QWidget*>(&picker), static_cast<QWidget*>(&reviewing),
+                              static_cast<QWidget*>(&cancelled), static_cast<QWidget*>(&reviewed),
+                              static_cast<QWidget*>(&empty)})
             for (const auto& [where, text] : ShownTexts(root))
                 if (HasLetter(text) && !untranslated.contains(text))
                     QVERIFY2(text.contains(QStringLiteral("«")), qPrintable(where + ": " + text));

@@ -7,20 +7,30 @@
 // another menu's position, 0 to 3) takes the picture with that menu open;
 // ORVAN_SCREENSHOT_SETUP=1 shows board setup's controls and the PASS button
 // too, so that a translation's every caption can be seen at once.
+// ORVAN_SCREENSHOT_RECORD=FILE opens that game record first;
+// ORVAN_SCREENSHOT_MOVES=N plays N moves instead of three; with MoveValues=1
+// the picture waits for the values' last step. ORVAN_SCREENSHOT_REVIEW=1
+// opens Game > Review game..., waits for the review, picks the person's
+// costliest move and puts the panel beside the window in the picture.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
+#include "ui/move_values_view.h"
 #include "ui/orvan.h"
+#include "ui/review_dialog.h"
+#include "ui/review_graph.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
 
@@ -47,8 +57,13 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     QTest::qWait(200);
     QWidget* board = form.canvas();
-    // Three moves of the player on its first dotted square, each answered by the computer.
-    for (int move = 0; move < 3; ++move) {
+    if (const QString record = qEnvironmentVariable("ORVAN_SCREENSHOT_RECORD"); !record.isEmpty())
+        if (!form.OpenGameFile(record)) return 1;
+    // Moves of the player on its first dotted square, each answered by the computer.
+    bool movesOk = false;
+    int moves = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_MOVES", &movesOk);
+    if (!movesOk) moves = 3;
+    for (int move = 0; move < moves; ++move) {
         const orvan::GameState& g = form.game().state();
         QPoint square;
         for (int column = 8; column >= 1; --column)
@@ -69,6 +84,33 @@ int main(int argc, char* argv[]) {
         form.SetVisible(orvan::Control::btnpass, true);
     }
     QTest::qWait(200);
+    for (int wait = 0; wait < 600 && form.moveValues()->working(); ++wait) QTest::qWait(100);
+    if (qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_REVIEW") == 1) {
+        form.Review1->trigger();
+        ReviewDialog* review = form.reviewDialog();
+        if (review == nullptr) return 1;
+        for (int wait = 0; wait < 600 && review->reviewing(); ++wait) QTest::qWait(100);
+        const std::vector<int32_t>& marked = review->graph()->marked();
+        if (!marked.empty())
+            review->table()->setCurrentItem(review->table()->topLevelItem(marked.front()));
+        review->resize(review->width(), form.height());
+        QTest::qWait(100);
+        review->table()->scrollToItem(review->table()->currentItem(),
+                                      QAbstractItemView::PositionAtCenter);
+        QTest::qWait(300);
+        const QPixmap window = form.grab();
+        const QPixmap panel = review->grab();
+        const qreal dpr = window.devicePixelRatio();
+        QPixmap both(QSize(window.width() + panel.width() + qRound(8 * dpr),
+                           std::max(window.height(), panel.height())));
+        both.setDevicePixelRatio(dpr);
+        both.fill(Qt::white);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, window);
+        painter.drawPixmap(QPointF(window.width() / dpr + 8, 0), panel);
+        painter.end();
+        return both.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
     QPixmap shot = form.screen()->grabWindow(form.winId());
     bool menuIndexOk = false;
     const int menuIndex = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_MENU", &menuIndexOk);

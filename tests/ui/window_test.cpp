@@ -235,6 +235,7 @@ private slots:
             {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},
             {"Hint", QKeySequence("Ctrl+H")},
+            {"Review game...", QKeySequence("Ctrl+R")},
             {divider, QKeySequence()},
             {"Setup Board", QKeySequence()},
             {divider, QKeySequence()},
