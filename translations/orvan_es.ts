@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Tamaño real</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pasar</translation>
+    </message>
 </context>
 </TS>

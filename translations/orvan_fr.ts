@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
 </context>
 </TS>

@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Dimensione reale</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passa</translation>
+    </message>
 </context>
 </TS>

@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>実際のサイズ</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>パス</translation>
+    </message>
 </context>
 </TS>

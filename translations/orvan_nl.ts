@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Werkelijke grootte</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
 </context>
 </TS>

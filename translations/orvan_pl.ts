@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Rzeczywisty rozmiar</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pas</translation>
+    </message>
 </context>
 </TS>

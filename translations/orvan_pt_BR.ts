@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Tamanho real</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passar</translation>
+    </message>
 </context>
 </TS>

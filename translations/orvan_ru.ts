@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>Обычный размер</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>Пас</translation>
+    </message>
 </context>
 </TS>

@@ -434,5 +434,9 @@
         <source>Actual size</source>
         <translation>实际大小</translation>
     </message>
+    <message>
+        <source>Pass</source>
+        <translation>停一手</translation>
+    </message>
 </context>
 </TS>

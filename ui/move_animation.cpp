@@ -1,7 +1,8 @@
 // Animate moves: the game state is final before anything moves; the window
 // then draws the discs that turned over as turning, for about 250 ms, first
 // for the person's move and then, once the computer has answered, for its
-// move. Any input or command finishes the animation at once.
+// move. Any input or command finishes the animation at once; a press, Enter
+// or PASS does nothing more, since its person has not seen the position yet.
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -92,6 +93,17 @@ void TForm1::FinishAnimation() {
     if (!replyPending_) return;
     replyPending_ = false;
     Run([this] { game_.ComputerMove(); });
+}
+
+bool TForm1::InputSpentOnAnimation() {
+    if (running_ > 0 || !animating()) return false;
+    FinishAnimation();
+    return true;
+}
+
+void TForm1::PassClicked() {
+    if (InputSpentOnAnimation()) return;
+    RunHandler(&orvan::Game::passmove);
 }
 
 void TForm1::DrawFlipsFinished() {

@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent)
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
     canvas_->onPress = [this](int x, int y) {
+        if (InputSpentOnAnimation()) return;
         Run([this, x, y] { PlayPersonsMove([this, x, y] { return game_.PressBoard(x, y); }); });
     };
 
@@ -193,6 +194,8 @@ void TForm1::CreateControls() {
                    &orvan::Game::blackClick);
     btnpass = button(tr("PASS"), Control::btnpass, 128, 184, 57, 33,
                      PixelFont(fonts::kSystem, 13, true, true), &orvan::Game::passmove);
+    disconnect(btnpass, &QPushButton::clicked, this, nullptr);
+    connect(btnpass, &QPushButton::clicked, this, &TForm1::PassClicked);
 
     moveprogress = new QProgressBar(canvas_);
     moveprogress->setRange(0, 100);
@@ -248,6 +251,10 @@ void TForm1::CreateMenu() {
     Invertdiscs1 = AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
                               QKeySequence(Qt::CTRL | Qt::Key_D));
     Hint1 = AddCommand(Game, tr("Hint"), &orvan::Game::hinton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    Pass1 = Game->addAction(tr("Pass"));
+    Pass1->setShortcut(QKeySequence(Qt::Key_P));
+    Pass1->setEnabled(false);
+    connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
     N2 = Game->addSeparator();
     Setupboard = AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick);
 
@@ -375,6 +382,14 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusOut && watched == tabbedButton_) tabbedButton_ = nullptr;
+        if (event->type() == QEvent::FocusIn && button != nullptr && button->window() == this &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            tabbedButton_ = button;
+    }
     if (event->type() == QEvent::KeyPress &&
         HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
@@ -434,6 +449,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
 
 void TForm1::SetVisible(Control control, bool visible) {
     if (QWidget* w = widgets_[Index(control)]) w->setVisible(visible);
+    if (control == Control::btnpass) Pass1->setEnabled(visible);
     if (QAction* a = actions_[Index(control)]) a->setVisible(visible);
     if (visible) AnnounceChange(control);
 }

@@ -87,6 +87,8 @@ public:
     QAction* Showmoves1;
     QAction* Invertdiscs1;
     QAction* Hint1;
+    // PASS from the menu or the keyboard: enabled exactly while PASS shows.
+    QAction* Pass1;
     QAction* N2;
     QAction* Setupboard;
     QMenu* Level1;
@@ -184,6 +186,11 @@ private:
     // While a move is drawn: a disc turning over is noted, not drawn (true).
     bool NoteFlip(int column, int row, int image);
     void StartAnimation();
+    // A press, a key or PASS that comes while a move is animated, or while the
+    // computer's answer is still to come, only finishes the animation: the
+    // person sees the final position before anything else is played (true).
+    bool InputSpentOnAnimation();
+    void PassClicked();
     void AnimationStep();
     // Draws every turning disc as it ends and lets the computer answer at once.
     void FinishAnimation();
@@ -225,6 +232,10 @@ private:
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};
     QRect focusSquare_;  // layout pixels; empty while the frame is hidden
+    // The push button that Tab (or Shift+Tab) gave the focus to: Enter and
+    // Space are its keys until the focus leaves it or an arrow key goes back
+    // to the board.
+    QWidget* tabbedButton_ = nullptr;
     struct Flip {
         int column;
         int row;

@@ -66,14 +66,14 @@ private:
     }
     void PressCell(int cell) { Press(Centre(cell)); }
     // Moves the focus frame to the cell with arrow keys, then presses Enter.
-    void KeyToCell(int cell) {
+    void KeyToCell(int cell, bool enter = true) {
         const auto key = [this](Qt::Key k) { QTest::keyClick(form_->windowHandle(), k); };
         if (!form_->game().focus().shown) key(Qt::Key_Down);  // shows the frame
         while (form_->game().focus().column < cell / 10) key(Qt::Key_Right);
         while (form_->game().focus().column > cell / 10) key(Qt::Key_Left);
         while (form_->game().focus().row < cell % 10) key(Qt::Key_Down);
         while (form_->game().focus().row > cell % 10) key(Qt::Key_Up);
-        key(Qt::Key_Return);
+        if (enter) key(Qt::Key_Return);
     }
     int FirstLegal() {
         for (int c = 1; c <= 8; ++c)
@@ -293,6 +293,92 @@ private slots:
         form_->CopyGame1->trigger();
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(QApplication::clipboard()->text().size(), 4);  // "d3" and the answer
+    }
+
+    void aPressOrEnterDuringAnAnimationOnlyFinishesIt() {
+        Open();
+        form_->viewItem(orvan::ViewOption::AnimateMoves)->trigger();
+        form_->New_game->trigger();
+        // d3, then e6 80 ms later, while d3's discs still turn: e6 only
+        // finishes the animation, and the computer's c5 is shown.
+        PressCell(43);
+        QVERIFY(form_->animating());
+        QTest::qWait(80);
+        if (!form_->animating()) QSKIP("the machine took longer than the animation");
+        PressCell(56);
+        QVERIFY(!form_->animating());
+        QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(state().slotMove[2], 35);
+        QCOMPARE(state().board[56], orvan::kEmpty);
+        QVERIFY(Shown(Centre(35)).lightness() > 150);  // c5 drawn white
+        QVERIFY(Shown(Centre(43)).lightness() < 80);
+        // Now e6 is a move the person has seen the position for.
+        PressCell(56);
+        QCOMPARE(state().board[56], orvan::kPlayer);
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
+        QCOMPARE(state().moveNumber, 4);
+        // Enter while a move turns over: the frame stands on a legal square,
+        // but Enter only finishes the animation.
+        std::vector<int> legal;
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (state().legalMap[c][r] == 1) legal.push_back(10 * c + r);
+        QVERIFY(legal.size() >= 2);
+        KeyToCell(legal[0], false);
+        PressCell(legal[1]);
+        QVERIFY(form_->animating());
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(!form_->animating());
+        QCOMPARE(state().moveNumber, 6);
+        QCOMPARE(state().slotMove[5], legal[1]);
+    }
+
+    void passFromTheKeyboardTheMenuAndTheButton() {
+        // Every line to a black disc ends at the edge: black can never move;
+        // white can flank d5 or g8, and then neither side can move.
+        const QString position =
+            QStringLiteral("XOOOOOOOO-------O-------O-------OOOX----O-------O-------OOOOOOX- O");
+        const auto paste = [&] {
+            QApplication::clipboard()->setText(position);
+            form_->PasteGame1->trigger();
+            QVERIFY(form_->btnpass->isVisible());
+            QVERIFY(form_->Pass1->isEnabled());
+        };
+        const auto passed = [&] {
+            QVERIFY(!form_->btnpass->isVisible());
+            QVERIFY(!form_->Pass1->isEnabled());
+            QVERIFY(!form_->lblover->text().trimmed().isEmpty());
+        };
+        const auto tabToPass = [&] {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != form_->btnpass; ++i)
+                QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form_->btnpass);
+        };
+        Open();
+        QVERIFY(!form_->Pass1->isEnabled());
+        paste();
+        // Enter on the board does what a press there does: nothing.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(form_->btnpass->isVisible());
+        // Tab to PASS, then Space: it passes, though the board's frame shows.
+        QVERIFY(form_->game().focus().shown);
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+        passed();
+        paste();
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        passed();
+        // An arrow takes the keys back to the board.
+        paste();
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(form_->btnpass->isVisible());
+        // The Game menu's Pass, by its key P.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_P);
+        passed();
     }
 
     void aWholeGameCanBePlayedFromTheKeyboard() {

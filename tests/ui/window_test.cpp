@@ -235,6 +235,7 @@ private slots:
             {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},
             {"Hint", QKeySequence("Ctrl+H")},
+            {"Pass", QKeySequence(Qt::Key_P)},
             {divider, QKeySequence()},
             {"Setup Board", QKeySequence()},
             {divider, QKeySequence()},
