@@ -423,7 +423,10 @@ const QImage& TForm1::PieceImage(int index) {
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
     if (NoteFlip(column, row, image)) return;
-    if (orvan::OnBoard(column, row)) {
+    // A paint's drawing outside its area changes nothing shown. The middle of
+    // a square is where the dot and the hint marker are.
+    const QRect middle(orvan::SquareLeft(column) + 17, orvan::SquareTop(row) + 17, 16, 16);
+    if (orvan::OnBoard(column, row) && canvas_->Reaches(middle)) {
         const int cell = orvan::CellOf(column, row);
         if (image == orvan::kImageLastMove) {
             shownMark_[cell] = true;

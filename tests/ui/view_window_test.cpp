@@ -204,6 +204,38 @@ private slots:
         QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 
+    void theWindowsOwnSizeAndZoomKeepTheDotsAndTheHint() {
+        Open();
+        PressCell(43);
+        form_->Hint1->trigger();
+        const int hint = orvan::CellOf(state().hintColumn, state().hintRow);
+        const int dot = FirstLegal() == hint ? 0 : FirstLegal();
+        QVERIFY(dot != 0);
+        const auto overlaysShown = [&] {
+            // What a window manager sends after a change of size has come.
+            QTest::qWait(300);
+            return Shown(Centre(dot)) == QColor(Qt::black) &&
+                   Shown(Centre(hint) + QPoint(0, 1)) == QColor(Qt::black);
+        };
+        QVERIFY(overlaysShown());
+        form_->resize(700, 500);  // still 100 %
+        QTRY_COMPARE(canvas()->size(), QSize(700, 500 - form_->menuBar()->height()));
+        QVERIFY(overlaysShown());
+        form_->ZoomIn1->trigger();
+        QCOMPARE(canvas()->scale(), 1.25);
+        QVERIFY(overlaysShown());
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        QVERIFY(overlaysShown());
+        form_->showNormal();
+        QTRY_VERIFY(!form_->isMaximized());
+        QVERIFY(overlaysShown());
+        // Any other repaint of the board removes them, as it always has.
+        QTest::qWait(600);
+        canvas()->repaint();
+        QVERIFY(Shown(Centre(dot)) != QColor(Qt::black));
+    }
+
     void aMenuZoomInAMaximizedWindowStaysWithinIt() {
         Open();
         form_->showMaximized();
