@@ -343,6 +343,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     --running_;
     if (running_ > 0) return;
     ShowPendingErrors();
+    if (ZoomIn1 != nullptr) EnableZoomItems();
     canvas_->RunDeferredPaint();
     StartAnimation();
 }
@@ -369,6 +370,7 @@ void TForm1::changeEvent(QEvent* event) {
         imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
         RedrawShownSquares();
     }
+    if (event->type() == QEvent::WindowStateChange && ZoomIn1 != nullptr) EnableZoomItems();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         activationHandled_ = false;

@@ -109,9 +109,9 @@ public:
     QAction* viewItem(orvan::ViewOption option) const {
         return actions_[static_cast<size_t>(orvan::ViewItem(option))];
     }
-    QAction* ZoomIn1;
-    QAction* ZoomOut1;
-    QAction* ActualSize1;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* ActualSize1 = nullptr;
     const orvan::ViewOptions& viewShown() const { return view_; }
     // A move is being animated, or the computer waits for it to end.
     bool animating() const { return !flips_.empty() || replyPending_; }
@@ -170,6 +170,8 @@ private:
     // its place and font at 100 %, the board drawn again at the new scale.
     void ScaleLayout(qreal scale);
     void FitZoomToWindow();
+    // Zoom in up to the largest step that fits, out and Actual size above 100 %.
+    void EnableZoomItems();
     // Draws every square again as last drawn: after a new scale or style,
     // without running a game handler, so dots, marks and the hint stay.
     void RedrawShownSquares();

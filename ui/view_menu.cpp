@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 #include <QtMath>
 
@@ -41,6 +42,7 @@ void TForm1::CreateViewMenu() {
     ActualSize1 = AddCommand(View1, tr("Actual size"), &orvan::Game::ActualSize1Click,
                              QKeySequence(Qt::CTRL | Qt::Key_0));
     canvas_->onResize = [this] { FitZoomToWindow(); };
+    EnableZoomItems();
     SetUpKeyboardAndScreenReaders();
 }
 
@@ -58,16 +60,33 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
         }
         RedrawShownSquares();
         ShowFocusFrame();
+        EnableZoomItems();
     } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
     }
 }
 
 int32_t TForm1::LargestZoom() const {
-    // A window that is resized to the zoom can take any step.
-    if (!isMaximized() && !isFullScreen()) return orvan::Screen::LargestZoom();
-    return orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
-                            orvan::ui::BoardCanvas::kHeight);
+    if (isMaximized() || isFullScreen())
+        return orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+                                orvan::ui::BoardCanvas::kHeight);
+    // A window resized to the zoom must fit the screen's free area with its
+    // frame, its menu bar and what lies under the board. Before the window
+    // is first shown its frame is not known: a usual one is assumed.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty()) frame = QSize(8, 32);
+    const QRect free = screen()->availableGeometry();
+    return orvan::ZoomToFit(free.width() - frame.width(),
+                            free.height() - frame.height() - menuBar()->sizeHint().height(),
+                            orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
+}
+
+void TForm1::EnableZoomItems() {
+    const int32_t zoom = view_.zoomPercent;
+    const int32_t above = orvan::ZoomStepAbove(zoom);
+    ZoomIn1->setEnabled(above > zoom && above <= LargestZoom());
+    ZoomOut1->setEnabled(zoom > orvan::kZoomSteps[0]);
+    ActualSize1->setEnabled(zoom > orvan::kZoomSteps[0]);
 }
 
 void TForm1::FitZoomToWindow() {

@@ -236,6 +236,34 @@ private slots:
         QVERIFY(Shown(Centre(dot)) != QColor(Qt::black));
     }
 
+    void zoomStopsWhereTheWindowFillsTheScreen() {
+        // Beyond the screen: the window would open off its edges.
+        WriteSettings("[View]\nZoom=400\n");
+        Open();
+        const QRect free = form_->screen()->availableGeometry();
+        const auto fits = [&] {
+            return free.contains(QRect(free.topLeft(), form_->frameGeometry().size()));
+        };
+        QVERIFY(form_->game().view().zoomPercent < 400);
+        QVERIFY(fits());
+        form_->ActualSize1->trigger();
+        QCOMPARE(form_->game().view().zoomPercent, 100);
+        QVERIFY(!form_->ZoomOut1->isEnabled());
+        QVERIFY(!form_->ActualSize1->isEnabled());
+        for (int i = 0; i < 8 && form_->ZoomIn1->isEnabled(); ++i) {
+            form_->ZoomIn1->trigger();
+            QVERIFY(fits());
+            QVERIFY(form_->ZoomOut1->isEnabled() && form_->ActualSize1->isEnabled());
+        }
+        const int largest = form_->game().view().zoomPercent;
+        QVERIFY(largest > 100);
+        QVERIFY(!form_->ZoomIn1->isEnabled());
+        // Its key does nothing more either, and the stored zoom is one that fits.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form_->game().view().zoomPercent, largest);
+        QVERIFY(ReadSettings().contains("Zoom=" + QByteArray::number(largest)));
+    }
+
     void aMenuZoomInAMaximizedWindowStaysWithinIt() {
         Open();
         form_->showMaximized();
