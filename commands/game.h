@@ -122,6 +122,8 @@ public:
 private:
     void SetUpStartPosition(bool inverted);
     void AnnounceEnd();
+    // The result text of the position shown, from its disc counts.
+    void ShowResultText();
     void ClearResultText();
     void SetCountCaptions();
     void SetHintAvailable(bool available);
