@@ -77,6 +77,9 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     CheckPlayerMustPass(g_);
     screen_.SetVisible(Control::btnpass, false);
     ClearResultText();
+    // The edits drew only their own squares: no dot or hint marker from
+    // before them may outlast the setup, whatever the computer's turn draws.
+    DrawBoard();
     ComputerMove();
 }
 
