@@ -58,6 +58,8 @@ public:
     void takeback();
     void forward();
     void undomove();  // Undo move (undo_move.cpp)
+    // Whether Undo move would show another position: its item is enabled then.
+    bool CanUndoMove() const { return UndoTarget() >= 0; }
     void startpositionClick();
     void endpositionClick();
     void showmoves();
@@ -121,6 +123,11 @@ public:
 
 private:
     void SetUpStartPosition(bool inverted);
+    // Undo move's position (-1: none), and the arrangement of the start the
+    // person's first move was made from, when the person made it.
+    int32_t UndoTarget() const;
+    std::optional<bool> PersonsOpeningFrom() const;
+    void ShowGameStart(bool inverted);
     void AnnounceEnd();
     // The result text of the position shown, from its disc counts.
     void ShowResultText();

@@ -344,6 +344,8 @@ void TForm1::Run(const std::function<void()>& handler) {
     if (running_ > 0) return;
     ShowPendingErrors();
     if (ZoomIn1 != nullptr) EnableZoomItems();
+    // Undo move is enabled exactly where it would show another position.
+    if (Undo1 != nullptr) Undo1->setEnabled(game_.CanUndoMove());
     canvas_->RunDeferredPaint();
     StartAnimation();
 }

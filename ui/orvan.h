@@ -102,7 +102,7 @@ public:
     QAction* About1;
 
     // Undo move, in the Game menu after Take back (view_menu.cpp).
-    QAction* Undo1;
+    QAction* Undo1 = nullptr;
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
     // An option's item: one per row of kViewOptions, in its order.
