@@ -88,6 +88,12 @@ public:
     // The same, following the window's size: a failed write is not reported.
     void FollowWindowZoom(int32_t percent);
 
+    // The status bar's line for the position shown (status_line.cpp), and
+    // whether Pass automatically is to pass for the person now: the person
+    // must pass at the end of the line of play and the game goes on.
+    std::string StatusText() const;
+    bool PassAutomaticallyDue() const;
+
     // Board setup.
     void SetupboardClick();
     void putwhiteClick();
@@ -148,6 +154,7 @@ private:
     void DrawLastMoveMark();
     void HideFocus();
     bool PersonMayPlay(int cell) const;
+    bool NeitherSideCanMove() const;
     void WriteViewSetting(std::string_view key, int32_t value, bool reportFailure = true);
     void ApplyZoom(int32_t percent, bool reportFailure);
 

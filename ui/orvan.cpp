@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget* parent)
     CreateRecordMenu();
     CreateQuitItem();
     CreateViewMenu();
+    CreateStatusLine();
     SetToolTips();
     ApplyStartStates();
 
@@ -346,6 +347,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     if (ZoomIn1 != nullptr) EnableZoomItems();
     // Undo move is enabled exactly where it would show another position.
     if (Undo1 != nullptr) Undo1->setEnabled(game_.CanUndoMove());
+    if (lblstatus != nullptr) AfterHandler();
     canvas_->RunDeferredPaint();
     StartAnimation();
 }
@@ -474,6 +476,7 @@ void TForm1::SetChecked(Control control, bool checked) {
 
 void TForm1::SetProgress(int position) {
     moveprogress->setValue(std::clamp(position, 0, 100));
+    if (position > 0) ShowThinking();
     // The computer thinks on this thread: show the bar's progress now.
     if (moveprogress->isVisible()) moveprogress->repaint();
 }

@@ -119,6 +119,10 @@ public:
     // on `source`), whether or not one is listening.
     std::function<void(QObject* source, int type)> onAnnounce;
 
+    // The status bar's line (status_line.cpp), under the window while View ›
+    // Status bar is on.
+    QLabel* lblstatus = nullptr;
+
     // Game records (game_records.cpp): the four items after the third divider.
     QAction* N3;
     QAction* OpenGame1;
@@ -198,6 +202,15 @@ private:
     void FinishAnimation();
     void DrawFlipsFinished();
     QImage FlipFrame(int from, int to, double progress);
+    // The status bar and Pass automatically (status_line.cpp).
+    void CreateStatusLine();
+    void ApplyStatusBar();
+    void ShowStatusLine(const QString& text);
+    void ShowThinking();
+    // After every handler: the status line and the automatic pass's timer.
+    void AfterHandler();
+    // The window's height beside the client area: the menu bar, the status bar.
+    int ChromeHeight() const;
     // Opens a record's text, asking which game when it holds several.
     bool OpenRecordText(std::string_view text);
     void ShowRecordError(const QString& message);
@@ -248,5 +261,6 @@ private:
     bool animateDraws_ = false;  // a move of either side is being drawn
     bool replyPending_ = false;  // the computer answers once the flips are shown
     QTimer* animationTimer_ = nullptr;
+    QTimer* automaticPass_ = nullptr;  // Pass automatically's second
     QElapsedTimer animationClock_;
 };

@@ -25,13 +25,18 @@ void TForm1::CreateViewMenu() {
 
     View1 = new QMenu(tr("View"), this);
     menuBar()->insertMenu(About1, View1);
-    // One ticked item per row of the options' table.
+    // One ticked item per row of the options' table; the Game menu's follow Pass.
     for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
         const orvan::ViewOption option = row.option;
-        QAction* action = AddCommand(View1, orvan::ui::GameText(row.caption),
+        const bool inGame = row.menu == orvan::OptionMenu::Game;
+        QAction* action = AddCommand(inGame ? Game : View1, orvan::ui::GameText(row.caption),
                                      [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
         actions_[static_cast<int>(orvan::ViewItem(option))] = action;
+        if (inGame) {
+            Game->removeAction(action);
+            Game->insertAction(N2, action);
+        }
     }
     View1->addSeparator();
     ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
@@ -56,7 +61,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
         // follows the window's size leaves the window as the user made it.
         if (!fittingWindow_ && !isMaximized() && !isFullScreen()) {
             resize(qCeil(orvan::ui::BoardCanvas::kWidth * scale),
-                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + menuBar()->sizeHint().height());
+                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + ChromeHeight());
         }
         RedrawShownSquares();
         ShowFocusFrame();
@@ -64,6 +69,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
     } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
     }
+    if (lblstatus != nullptr) ApplyStatusBar();
 }
 
 int32_t TForm1::LargestZoom() const {
@@ -77,7 +83,7 @@ int32_t TForm1::LargestZoom() const {
     if (frame.isEmpty()) frame = QSize(8, 32);
     const QRect free = screen()->availableGeometry();
     return orvan::ZoomToFit(free.width() - frame.width(),
-                            free.height() - frame.height() - menuBar()->sizeHint().height(),
+                            free.height() - frame.height() - ChromeHeight(),
                             orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
 }
 

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -97,7 +99,10 @@ private slots:
         Open();
         // One ticked item per option of the table, then the zoom.
         QList<QPair<QString, QKeySequence>> items;
+        int viewRows = 0;
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
+            if (row.menu != orvan::OptionMenu::View) continue;
+            ++viewRows;
             items.append({QString::fromUtf8(row.caption.data(), row.caption.size()), {}});
             QAction* item = form_->viewItem(row.option);
             QVERIFY(item->isCheckable());
@@ -114,8 +119,7 @@ private slots:
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(actions[i]->text(), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
-            if (i < orvan::kViewOptionCount)
-                QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
+            if (i < viewRows) QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
         }
         form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
@@ -439,6 +443,48 @@ private slots:
         // The Game menu's Pass, by its key P.
         QTest::keyClick(form_->windowHandle(), Qt::Key_P);
         passed();
+    }
+
+    void theStatusBarSaysWhatHappensAndPassAutomaticallyPasses() {
+        Open();
+        QStringList lines;
+        form_->onAnnounce = [&](QObject* source, int type) {
+            if (source == form_->lblstatus && type == QAccessible::Alert)
+                lines << form_->lblstatus->text();
+        };
+        QVERIFY(form_->statusBar()->isHidden());
+        const int height = form_->height();
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+        QVERIFY(ReadSettings().contains("StatusBar=1"));
+        QVERIFY(!form_->statusBar()->isHidden());
+        // The window grows by the line; the board keeps its size.
+        QTRY_COMPARE(form_->height(), height + form_->statusBar()->sizeHint().height());
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("Your move (black)"));
+        PressCell(43);
+        QCOMPARE(lines, (QStringList{"Your move (black)", "Thinking…", "Your move (black)"}));
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+        QTRY_COMPARE(form_->height(), height);
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+
+        // Pass automatically, in the Game menu after Pass.
+        QAction* automatic = form_->viewItem(orvan::ViewOption::PassAutomatically);
+        const QList<QAction*> game = form_->Game->actions();
+        QCOMPARE(game.indexOf(automatic), game.indexOf(form_->Pass1) + 1);
+        automatic->trigger();
+        QVERIFY(ReadSettings().contains("PassAutomatically=1"));
+        QApplication::clipboard()->setText(
+            QStringLiteral("XOOOOOOOO-------O-------O-------OOOX----O-------O-------OOOOOOX- O"));
+        QElapsedTimer shown;
+        form_->PasteGame1->trigger();
+        shown.start();
+        QVERIFY(form_->btnpass->isVisible());
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("No move for you: press PASS"));
+        // The pass is made once the position has shown for about a second.
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->btnpass->isVisible(), 5000);
+        QVERIFY(shown.elapsed() >= 900);
+        QCOMPARE(form_->lblover->text(), QStringLiteral("orvan wins "));
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("Orvan wins 25–1"));
     }
 
     void aWholeGameCanBePlayedFromTheKeyboard() {

@@ -236,6 +236,7 @@ private slots:
             {"Invert discs", QKeySequence("Ctrl+D")},
             {"Hint", QKeySequence("Ctrl+H")},
             {"Pass", QKeySequence(Qt::Key_P)},
+            {"Pass automatically", QKeySequence()},
             {divider, QKeySequence()},
             {"Setup Board", QKeySequence()},
             {divider, QKeySequence()},
