@@ -446,7 +446,7 @@ void TForm1::DrawSquare(int column, int row, int image) {
 
 void TForm1::SetCaption(Control control, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
-    if (label == nullptr) return;
+    if (label == nullptr || HoldCount(control, caption)) return;
     const QString text = orvan::ui::GameText(caption);
     if (label->text() == text) return;
     label->setText(text);

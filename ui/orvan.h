@@ -196,6 +196,8 @@ private:
     // computer's answer is still to come, only finishes the animation: the
     // person sees the final position before anything else is played (true).
     bool InputSpentOnAnimation();
+    // While discs turn, a count's new caption waits for their end (true).
+    bool HoldCount(orvan::Control control, std::string_view caption);
     void PassClicked();
     void AnimationStep();
     // Draws every turning disc as it ends and lets the computer answer at once.
@@ -260,6 +262,7 @@ private:
     std::vector<Flip> flips_;
     bool animateDraws_ = false;  // a move of either side is being drawn
     bool replyPending_ = false;  // the computer answers once the flips are shown
+    std::vector<std::pair<orvan::Control, std::string>> heldCounts_;
     QTimer* animationTimer_ = nullptr;
     QTimer* automaticPass_ = nullptr;  // Pass automatically's second
     QElapsedTimer animationClock_;

@@ -20,6 +20,7 @@
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
+#include "ui/board_images.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -320,8 +321,13 @@ private slots:
         QVERIFY(form_->animating());
         QCOMPARE(state().board[44], orvan::kPlayer);   // d4 is black already ...
         QVERIFY(Shown(Centre(44)).lightness() > 150);  // ... but still drawn white
+        // The counts change as the discs have turned.
+        QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
+        QCOMPARE(form_->lblhdisc->text(), QStringLiteral("2"));
         QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
         QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(form_->lblpdisc->text(), QString::number(state().playerDiscs));
+        QCOMPARE(form_->lblhdisc->text(), QString::number(state().computerDiscs));
         const QImage animated = canvas()->Picture();
         form_.reset();
 
@@ -330,6 +336,25 @@ private slots:
         PressCell(43);
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(canvas()->Picture(), animated);
+    }
+
+    void aTurningDiscIsDrawnWithoutItsSquaresFrame() {
+        // Above the disc, between the square's own frame lines, a turning
+        // square shows only its grey fill.
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage empty = orvan::ui::BoardImage(orvan::kImageEmpty, dpr);
+            const QImage white = orvan::ui::BoardImage(orvan::kImageWhite, dpr);
+            const QImage black = orvan::ui::BoardImage(orvan::kImageBlack, dpr);
+            for (const double progress : {0.1, 0.3, 0.45, 0.6, 0.9}) {
+                const QImage frame = orvan::ui::FlipFrame(empty, white, black, progress);
+                for (int x = qRound(2 * dpr); x < qRound(47 * dpr); ++x)
+                    QVERIFY2(frame.pixelColor(x, qRound(3 * dpr)) == QColor(224, 224, 224),
+                             qPrintable(QStringLiteral("dpr %1, progress %2, x %3")
+                                            .arg(dpr)
+                                            .arg(progress)
+                                            .arg(x)));
+            }
+        }
     }
 
     void inputDuringAnAnimationFinishesItAndIsHandled() {
