@@ -24,6 +24,8 @@ void TForm1::CreateViewMenu() {
     Game->insertAction(forw, Undo1);
 
     View1 = new QMenu(tr("View"), this);
+    // Ticks as in the Game menu.
+    View1->setStyle(Game->style());
     menuBar()->insertMenu(About1, View1);
     // One ticked item per row of the options' table; the Game menu's follow Pass.
     for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {

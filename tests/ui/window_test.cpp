@@ -241,7 +241,7 @@ private slots:
             {"Setup Board", QKeySequence()},
             {divider, QKeySequence()},
             {"Open game...", QKeySequence("Ctrl+O")},
-            {"Save game...", QKeySequence()},
+            {"Save game...", QKeySequence("Ctrl+Shift+S")},
             {"Copy game", QKeySequence("Ctrl+C")},
             {"Paste game", QKeySequence("Ctrl+V")},
             {divider, QKeySequence()},
@@ -755,7 +755,9 @@ private slots:
 
     void menusShowATickOnlyOnTickedItems() {
         Open();
-        QVERIFY(dynamic_cast<orvan::ui::TickOnlyMenuStyle*>(form_->Game->style()) != nullptr);
+        // The Game and View menus tick their items alike.
+        for (QMenu* menu : {form_->Game, form_->View1})
+            QVERIFY(dynamic_cast<orvan::ui::TickOnlyMenuStyle*>(menu->style()) != nullptr);
         // Renders one menu item with a style.
         const auto render = [](QStyle* style, QStyleOptionMenuItem::CheckType type, bool checked) {
             QStyleOptionMenuItem item;
