@@ -17,6 +17,9 @@ void Game::SetupboardClick() {
         for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
                           Control::black})
             screen_.SetVisible(c, true);
+        // The board being set up shows its discs only: no legal-move dot, hint
+        // or last-move mark of the game before.
+        DrawBoard();
     } else {
         HideSetupControls();
     }
