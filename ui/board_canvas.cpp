@@ -1,6 +1,7 @@
 #include "ui/board_canvas.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -90,7 +91,12 @@ void BoardCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The first sizing, as the window is shown, is no change.
     if (event->oldSize().isValid() && isVisible()) NoteSizeChange();
-    if (onResize) onResize();
+}
+
+void BoardCanvas::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Centred in a larger window, the canvas moves as the window is resized.
+    if (isVisible()) NoteSizeChange();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {

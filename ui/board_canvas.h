@@ -35,8 +35,6 @@ public:
     std::function<void(int x, int y)> onPress;
     // A square's name for screen readers.
     std::function<QString(int column, int row)> squareName;
-    // The canvas changed size (the window was resized).
-    std::function<void()> onResize;
 
     // Draws `image` at layout pixel (x, y) and shows it at once. Its logical
     // size is in layout pixels; make it at devicePixelRatioF() * scale() to
@@ -70,6 +68,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Makes the picture match the screen's density; true when it was (re)made.

@@ -25,6 +25,7 @@
 #include "ui/application_info.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/canvas_frame.h"
 #include "ui/fonts.h"
 #include "ui/menu_style.h"
 #include "ui/translation.h"
@@ -87,7 +88,9 @@ TForm1::TForm1(QWidget* parent)
 
     canvas_ = new orvan::ui::BoardCanvas(this);
     canvas_->setFont(PixelFont(fonts::kMsSansSerif, 13, true));
-    setCentralWidget(canvas_);
+    frame_ = new orvan::ui::CanvasFrame(this);
+    frame_->Hold(canvas_);
+    setCentralWidget(frame_);
     CreateControls();
     CreateMenu();
     CreateRecordMenu();
@@ -107,7 +110,7 @@ TForm1::TForm1(QWidget* parent)
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
     // of the controls and the board; the frame stays resizable but never cuts
     // the layout off.
-    canvas_->setMinimumSize(orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
+    frame_->setMinimumSize(orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
     resize(orvan::ui::BoardCanvas::kWidth,
            orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
     move(1, 0);

@@ -30,7 +30,8 @@ class TAboutBox;
 
 namespace orvan::ui {
 class BoardCanvas;
-}
+class CanvasFrame;
+}  // namespace orvan::ui
 
 class TForm1 final : public QMainWindow, public orvan::Screen {
     Q_OBJECT
@@ -225,6 +226,7 @@ private:
     orvan::Game game_;
     TAboutBox* aboutBox_ = nullptr;
     orvan::ui::BoardCanvas* canvas_ = nullptr;
+    orvan::ui::CanvasFrame* frame_ = nullptr;  // the canvas, centred in the client area
     std::array<QWidget*, orvan::kControlCount> widgets_{};
     std::array<QAction*, orvan::kControlCount> actions_{};
     std::array<bool, orvan::kControlCount> ticks_{};

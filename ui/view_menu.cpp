@@ -13,6 +13,7 @@
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/canvas_frame.h"
 #include "ui/orvan.h"
 #include "ui/translation.h"
 
@@ -48,7 +49,7 @@ void TForm1::CreateViewMenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ActualSize1 = AddCommand(View1, tr("Actual size"), &orvan::Game::ActualSize1Click,
                              QKeySequence(Qt::CTRL | Qt::Key_0));
-    canvas_->onResize = [this] { FitZoomToWindow(); };
+    frame_->onResize = [this] { FitZoomToWindow(); };
     EnableZoomItems();
     SetUpKeyboardAndScreenReaders();
 }
@@ -76,7 +77,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
 
 int32_t TForm1::LargestZoom() const {
     if (isMaximized() || isFullScreen())
-        return orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+        return orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
                                 orvan::ui::BoardCanvas::kHeight);
     // A window resized to the zoom must fit the screen's free area with its
     // frame, its menu bar and what lies under the board. Before the window
@@ -102,7 +103,7 @@ void TForm1::FitZoomToWindow() {
     // window's smallest size that is 100 %, the layout's own pixels.
     if (running_ > 0) return;
     const int fit =
-        orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+        orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
                          orvan::ui::BoardCanvas::kHeight);
     if (fit == view_.zoomPercent) return;
     fittingWindow_ = true;
@@ -116,6 +117,7 @@ void TForm1::ScaleLayout(qreal scale) {
             layoutAt100_.push_back({w, w->geometry(), w->font()});
     }
     canvas_->SetScale(scale);
+    frame_->PlaceCanvas();
     const auto scaled = [scale](int v) { return qRound(v * scale); };
     for (const LayoutPlace& place : layoutAt100_) {
         QFont font = place.font;

@@ -224,7 +224,12 @@ private slots:
         };
         QVERIFY(overlaysShown());
         form_->resize(700, 500);  // still 100 %
-        QTRY_COMPARE(canvas()->size(), QSize(700, 500 - form_->menuBar()->height()));
+        QTRY_COMPARE(form_->centralWidget()->size(), QSize(700, 500 - form_->menuBar()->height()));
+        // The layout stands in the middle, on the window's background colour.
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(canvas()->geometry().center(), form_->centralWidget()->rect().center());
+        QCOMPARE(form_->centralWidget()->grab().toImage().pixelColor(2, 2),
+                 form_->palette().color(QPalette::Window));
         QVERIFY(overlaysShown());
         form_->ZoomIn1->trigger();
         QCOMPARE(canvas()->scale(), 1.25);
@@ -274,8 +279,8 @@ private slots:
         form_->showMaximized();
         QTRY_VERIFY(form_->isMaximized());
         const int fit =
-            orvan::ZoomToFit(canvas()->width(), canvas()->height(), orvan::ui::BoardCanvas::kWidth,
-                             orvan::ui::BoardCanvas::kHeight);
+            orvan::ZoomToFit(form_->centralWidget()->width(), form_->centralWidget()->height(),
+                             orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
         QTRY_COMPARE(form_->game().view().zoomPercent, fit);
         form_->ZoomIn1->trigger();  // the window is not resized to it: no step above
         QCOMPARE(form_->game().view().zoomPercent, fit);
