@@ -28,6 +28,7 @@
 #include "ui/canvas_frame.h"
 #include "ui/fonts.h"
 #include "ui/menu_style.h"
+#include "ui/mnemonics.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
 
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* parent)
     CreateQuitItem();
     CreateViewMenu();
     CreateStatusLine();
+    orvan::ui::GiveMnemonics(menuBar());
     SetToolTips();
     ApplyStartStates();
 

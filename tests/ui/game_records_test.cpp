@@ -30,6 +30,7 @@
 #include "records/game_record.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 
 namespace {
@@ -121,10 +122,10 @@ private slots:
         const int setup = static_cast<int>(items.indexOf(form_->Setupboard));
         QCOMPARE(items.size(), setup + 8);  // then a divider and Quit
         QVERIFY(items[setup + 1]->isSeparator());
-        QCOMPARE(items[setup + 2]->text(), QStringLiteral("Open game..."));
-        QCOMPARE(items[setup + 3]->text(), QStringLiteral("Save game..."));
-        QCOMPARE(items[setup + 4]->text(), QStringLiteral("Copy game"));
-        QCOMPARE(items[setup + 5]->text(), QStringLiteral("Paste game"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 2]->text()), QStringLiteral("Open game..."));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 3]->text()), QStringLiteral("Save game..."));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 4]->text()), QStringLiteral("Copy game"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 5]->text()), QStringLiteral("Paste game"));
         QCOMPARE(form_->OpenGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(form_->CopyGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(form_->PasteGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));

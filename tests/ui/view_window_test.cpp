@@ -21,6 +21,7 @@
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -118,7 +119,7 @@ private slots:
         const QList<QAction*> actions = form_->View1->actions();
         QCOMPARE(actions.size(), items.size());
         for (int i = 0; i < items.size(); ++i) {
-            QCOMPARE(actions[i]->text(), items[i].first);
+            QCOMPARE(orvan::ui::ShownCaption(actions[i]->text()), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
             if (i < viewRows) QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
         }
