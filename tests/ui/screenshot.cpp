@@ -6,13 +6,16 @@
 // the desktop's language (LANGUAGE=de ...); ORVAN_SCREENSHOT_MENU=Game (or
 // another menu's position, 0 to 3) takes the picture with that menu open;
 // ORVAN_SCREENSHOT_SETUP=1 shows board setup's controls and the PASS button
-// too, so that a translation's every caption can be seen at once.
+// too, so that a translation's every caption can be seen at once;
+// ORVAN_SCREENSHOT_END=1 plays the game on to its end (PASS where there is no
+// move), e.g. with StatusBar=1 for the status bar's result.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +50,14 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     QTest::qWait(200);
     QWidget* board = form.canvas();
-    // Three moves of the player on its first dotted square, each answered by the computer.
-    for (int move = 0; move < 3; ++move) {
+    // Three moves of the player on its first dotted square, each answered by
+    // the computer, or every move to the end.
+    const bool toTheEnd = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_END") == 1;
+    for (int move = 0; move < (toTheEnd ? 64 : 3); ++move) {
+        if (toTheEnd && !form.btnpass->isHidden()) {
+            form.btnpass->click();
+            continue;
+        }
         const orvan::GameState& g = form.game().state();
         QPoint square;
         for (int column = 8; column >= 1; --column)
@@ -63,7 +72,7 @@ int main(int argc, char* argv[]) {
                 .toPoint());
         QTest::qWait(100);
     }
-    form.game().hinton();
+    if (!toTheEnd) form.game().hinton();
     if (qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_SETUP") == 1) {
         form.game().SetupboardClick();
         form.SetVisible(orvan::Control::btnpass, true);
