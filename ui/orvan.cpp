@@ -368,7 +368,16 @@ void TForm1::ShowPendingErrors() {
 
 void TForm1::about() {
     FinishAnimation();
-    if (aboutBox_ != nullptr) aboutBox_->ShowModal(this);
+    if (aboutBox_ == nullptr) return;
+    deactivated_ = false;
+    aboutBox_->ShowModal(this);
+    // The box hands the focus back to the main window, which is activated
+    // again. A window manager may have left the main window active all along,
+    // or leave the focus with no window once the box is gone.
+    if (deactivated_)
+        activateWindow();
+    else if (isActiveWindow())
+        Activated();
 }
 
 void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
@@ -382,6 +391,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && ZoomIn1 != nullptr) EnableZoomItems();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
+        deactivated_ = true;
         activationHandled_ = false;
         return;
     }

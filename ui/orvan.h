@@ -236,6 +236,7 @@ private:
     // A press into the inactive window ran the activation handler ahead of the
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
+    bool deactivated_ = false;  // the window was deactivated while the About box showed
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
     bool imagesContrast_ = false;
