@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/analyze_line.h"
+#include "cli/gtp.h"
 #include "cli/headless_game.h"
 #include "cli/text.h"
 #include "commands/levels.h"
@@ -306,6 +307,26 @@ int RunBenchTimes() {
         std::printf("%.3f %s\n", least, line.c_str());
     }
     return 0;
+}
+
+int RunBenchGtp() {
+    constexpr int kGenmoves = 100000;
+    const long before = PeakMemoryKiB();
+    const auto start = std::chrono::steady_clock::now();
+    GtpSession gtp;
+    gtp.Execute("play b d3");
+    int passes = 0;
+    for (int i = 0; i < kGenmoves; ++i) passes += gtp.Execute("genmove b") == "= pass\n\n";
+    const long grown = PeakMemoryKiB() - before;
+    int undone = 0;
+    while (gtp.Execute("undo") == "= \n\n") ++undone;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("gtp: %d out-of-turn genmoves (%d passes), %d undone, %.1f ms\n", kGenmoves, passes,
+                undone, ms);
+    std::printf("peak memory grew by %ld KiB (%.1f MB; the bound is 50 MB)\n", grown,
+                static_cast<double>(grown) / 1024.0);
+    return passes == kGenmoves && undone == kGenmoves + 1 && grown < 50 * 1024 ? 0 : 1;
 }
 
 int64_t BenchSignature() {

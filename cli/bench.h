@@ -27,4 +27,9 @@ int RunBenchPositions(bool compare);
 // left out.
 int RunBenchTimes();
 
+// `bench gtp`: the GTP engine's memory for a long session of steps that
+// change nothing of the game (genmove out of turn), each of which undo can
+// take back.
+int RunBenchGtp();
+
 }  // namespace orvan

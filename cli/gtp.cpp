@@ -290,27 +290,42 @@ bool GtpSession::GameOver() {
 // which the PASS button starts. The computer's own pass is its turn finding
 // no move, so that turn runs: it leaves the pass flags as the window has them.
 void GtpSession::Pass(GtpColour colour) {
-    if (colour == ComputerColour() && !GameOver()) game_->ComputerMove();
+    if (colour == ComputerColour() && !GameOver()) {
+        Changing();
+        game_->ComputerMove();
+    }
     toMove_ = Other(colour);
 }
 
 // The recorded positions keep their owners; the protocol's undo goes back
-// through whole saved states, never through them.
-void GtpSession::SwitchSides() { game_->SwapSidesMidGame(); }
+// through saved states of the whole game, never through them.
+void GtpSession::SwitchSides() {
+    Changing();
+    game_->SwapSidesMidGame();
+}
 
 void GtpSession::RunComputerTurn() {
+    Changing();
     if (game_->state().playerMustPass == 1)
         game_->passmove();
     else
         game_->ComputerMove();
 }
 
-void GtpSession::SaveUndoStep() { undo_.push_back({game_->state(), toMove_}); }
+void GtpSession::SaveUndoStep() {
+    if (changedSinceSnapshot_ || snapshots_.empty()) {
+        snapshots_.push_back(std::make_unique<const GameState>(game_->state()));
+        changedSinceSnapshot_ = false;
+    }
+    undo_.push_back({snapshots_.size() - 1, toMove_});
+}
 
 void GtpSession::ClearBoard() {
+    Changing();
     game_->newgame();
     toMove_ = GtpColour::Black;
     undo_.clear();
+    snapshots_.clear();
 }
 
 // ---- Moves ------------------------------------------------------------------
@@ -336,6 +351,7 @@ GtpSession::Reply GtpSession::Play(const std::vector<std::string_view>& args) {
     }
     if (colour == ComputerColour()) SwitchSides();
     GameState& g = game_->state();
+    Changing();
     g.clickColumn = square / 10;
     g.clickRow = square % 10;
     game_->PlayerMove();
@@ -362,6 +378,7 @@ GtpSession::Reply GtpSession::GenMove(const std::vector<std::string_view>& args)
     if (colour == ComputerColour()) {
         RunComputerTurn();
     } else if (g.moveNumber == 0) {
+        Changing();
         game_->chmove();
     } else {
         SwitchSides();
@@ -377,9 +394,14 @@ GtpSession::Reply GtpSession::Undo() {
     const int32_t levelNumber = g.levelNumber;
     int32_t limits[kLevelLimitCount + 1];
     std::copy(std::begin(g.levelLimits), std::end(g.levelLimits), limits);
-    g = undo_.back().state;
-    toMove_ = undo_.back().toMove;
+    const UndoStep step = undo_.back();
     undo_.pop_back();
+    g = *snapshots_[step.snapshot];
+    toMove_ = step.toMove;
+    // The game is that snapshot again: the step before shares it, or it goes.
+    const bool shared = !undo_.empty() && undo_.back().snapshot == step.snapshot;
+    if (!shared) snapshots_.pop_back();
+    changedSinceSnapshot_ = !shared;
     g.levelNumber = levelNumber;
     std::copy(std::begin(limits), std::end(limits), g.levelLimits);
     game_->DrawBoard();

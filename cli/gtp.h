@@ -59,9 +59,11 @@ private:
     static const Command kCommands[];
     static const Command* Find(std::string_view name);
     static std::string CommandNames();
-    // Everything undo needs to go back one move or pass exactly.
+    // Everything undo needs to go back one move or pass exactly: the side to
+    // move and the game as it was, a snapshot that steps changing nothing of
+    // the game (a pass out of turn, a genmove after the end) share.
     struct UndoStep {
-        GameState state;
+        size_t snapshot;  // in snapshots_
         GtpColour toMove;
     };
 
@@ -83,12 +85,17 @@ private:
     void SwitchSides();
     void RunComputerTurn();
     void SaveUndoStep();
+    // Before every call that may change the game: the next step needs a
+    // snapshot of its own.
+    void Changing() { changedSinceSnapshot_ = true; }
 
     NullScreen screen_;
     MemorySettings settings_;
     std::unique_ptr<Game> game_;
     GtpColour toMove_ = GtpColour::Black;
     std::vector<UndoStep> undo_;
+    std::vector<std::unique_ptr<const GameState>> snapshots_;
+    bool changedSinceSnapshot_ = true;
     bool quit_ = false;
 };
 

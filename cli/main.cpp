@@ -56,7 +56,7 @@ using namespace orvan;
 
 constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
-    "       orvan-engine bench [fast | positions [fast] | time]\n"
+    "       orvan-engine bench [fast | positions [fast] | time | gtp]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
     "       orvan-engine record [--game N] [--write ggf|transcript]\n"
     "       orvan-engine solve [--all] [--threads N] [--tt MB] | review [--game N] FILE\n"
@@ -92,7 +92,7 @@ constexpr CommandHelp kCommandHelp[] = {
      "    end 'result COMPUTERDISCS PLAYERDISCS'. With 'record', the game follows\n"
      "    as GGF and as a transcript.\n"},
     {"bench",
-     "bench [fast | positions [fast] | time]\n"
+     "bench [fast | positions [fast] | time | gtp]\n"
      "    Plays the same games at every level and prints timings and peak memory,\n"
      "    then compares with the straightforward search (left out with 'fast').\n"
      "    Then searches the positions of bench_positions.txt, the hardest turns of\n"
@@ -101,7 +101,10 @@ constexpr CommandHelp kCommandHelp[] = {
      "    all with their move numbers, the ratio and the peak memory.\n"
      "    'bench positions [fast]' searches only the positions.\n"
      "    'bench time' reads position lines as 'analyze' does and prints each after\n"
-     "    its fast search's processor time in milliseconds.\n"},
+     "    its fast search's processor time in milliseconds.\n"
+     "    'bench gtp' plays 100,000 out-of-turn genmoves in one GTP session, takes\n"
+     "    them back with undo and prints the time and how much the peak memory\n"
+     "    grew (it fails above 50 MB).\n"},
     {"script",
      "script [--level N]\n"
      "    Starts the game as the window does (the settings file in memory, holding\n"
@@ -109,7 +112,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "    standard input, one per line: click X Y, paint, activate, newgame, switch,\n"
      "    pass, takeback, forward, start, end, showmoves, invert, hint, level N,\n"
      "    setup, putwhite, putblack, putnothing, white, black, undo,\n"
-     "    key left|right|up|down|enter, option lastmove|animate|contrast on|off,\n"
+     "    key left|right|up|down|enter,\n"
+     "    option lastmove|animate|contrast|statusbar|autopass on|off,\n"
      "    zoom N (in percent). Prints the screen after each: the 64 squares'\n"
      "    images (5 the last-move mark), the captions and the state of the\n"
      "    controls, with view= and zoom= once a View option or the zoom has\n"
@@ -479,6 +483,7 @@ int main(int argc, char** argv) {
         return RunBench(false);
     if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "time")
         return RunBenchTimes();
+    if (command == "bench" && argc == 3 && std::string_view(argv[2]) == "gtp") return RunBenchGtp();
     if (command == "bench" && argc >= 3 && argc <= 4 && std::string_view(argv[2]) == "positions" &&
         (argc == 3 || std::string_view(argv[3]) == "fast"))
         return RunBenchPositions(argc == 3);

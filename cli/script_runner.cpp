@@ -245,10 +245,13 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
             }
             break;
     }
+    // Each pass lets the computer put down a disc, so this ends.
+    while (game.PassAutomaticallyDue() && shown.visible(Control::btnpass)) game.passmove();
     return true;
 }
 
-std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore) {
+std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore,
+                       std::string_view status) {
     std::string board;
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
@@ -275,6 +278,7 @@ std::string ScreenLine(std::string_view label, const RecordingScreen& shown, siz
             " level=" + level + " progress=" + std::to_string(shown.lastProgress());
     text += ViewFields(shown.view());
     if (!shown.focus().empty()) text += " focus=" + shown.focus();
+    if (!status.empty()) text.append(" | status \"").append(status).append("\"");
     for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
         text += " | error \"" + shown.errors()[i] + "\"";
     return text;
@@ -293,7 +297,9 @@ std::string ScriptRunner::Run(std::string_view line) {
     if (!parsed.command) return "";
     const size_t errorsBefore = screen_.errors().size();
     Deliver(game_, screen_, *parsed.command);
-    return ScreenLine(line, screen_, errorsBefore);
+    const std::string status =
+        game_.view()[ViewOption::StatusBar] ? game_.StatusText() : std::string();
+    return ScreenLine(line, screen_, errorsBefore, status);
 }
 
 void RunScript(std::optional<int32_t> storedLevel, std::istream& in, std::ostream& out) {

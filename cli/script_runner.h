@@ -81,12 +81,16 @@ std::string ScriptText(const ScriptCommand& command);
 bool WindowDelivers(const ScriptCommand& command, const RecordingScreen& shown);
 
 // Runs the handler the window runs for the command, unless the window would not
-// deliver it (and it is not forced). Returns whether the handler ran.
+// deliver it (and it is not forced), then, with Pass automatically on, every
+// pass the window would make for the person once the position has shown.
+// Returns whether the handler ran.
 bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& command);
 
 // The screen as one line after `label`: the 64 squares, the three captions and
-// the state of the controls, then every error shown since `errorsBefore`.
-std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore);
+// the state of the controls, the status bar's line when it shows (`status`),
+// then every error shown since `errorsBefore`.
+std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore,
+                       std::string_view status = {});
 
 // A game started as the window starts it, with the settings file in memory
 // (`storedLevel`: the number the file holds; none: no file).

@@ -17,6 +17,9 @@ void Game::SetupboardClick() {
         for (Control c : {Control::putwhite, Control::putblack, Control::putnothing, Control::white,
                           Control::black})
             screen_.SetVisible(c, true);
+        // The board being set up shows its discs only: no legal-move dot, hint
+        // or last-move mark of the game before.
+        DrawBoard();
     } else {
         HideSetupControls();
     }
@@ -77,6 +80,9 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     CheckPlayerMustPass(g_);
     screen_.SetVisible(Control::btnpass, false);
     ClearResultText();
+    // The edits drew only their own squares: no dot or hint marker from
+    // before them may outlast the setup, whatever the computer's turn draws.
+    DrawBoard();
     ComputerMove();
 }
 

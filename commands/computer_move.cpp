@@ -11,13 +11,17 @@ void Game::AnnounceEnd() {
     SetHintAvailable(false);
     screen_.SetVisible(Control::btnpass, false);
     SetCountCaptions();
+    ShowResultText();
+    MarkLegalMoves();
+}
+
+void Game::ShowResultText() {
     if (g_.computerDiscs > g_.playerDiscs)
         screen_.SetCaption(Control::lblover, kComputerWins);
     else if (g_.playerDiscs > g_.computerDiscs)
         screen_.SetCaption(Control::lblover, kPlayerWins);
     else
         screen_.SetCaption(Control::lblover, kDraw);
-    MarkLegalMoves();
 }
 
 void Game::ComputerMove() {

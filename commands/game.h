@@ -58,6 +58,8 @@ public:
     void takeback();
     void forward();
     void undomove();  // Undo move (undo_move.cpp)
+    // Whether Undo move would show another position: its item is enabled then.
+    bool CanUndoMove() const { return UndoTarget() >= 0; }
     void startpositionClick();
     void endpositionClick();
     void showmoves();
@@ -85,6 +87,12 @@ public:
     void SetZoom(int32_t percent);
     // The same, following the window's size: a failed write is not reported.
     void FollowWindowZoom(int32_t percent);
+
+    // The status bar's line for the position shown (status_line.cpp), and
+    // whether Pass automatically is to pass for the person now: the person
+    // must pass at the end of the line of play and the game goes on.
+    std::string StatusText() const;
+    bool PassAutomaticallyDue() const;
 
     // Board setup.
     void SetupboardClick();
@@ -130,7 +138,14 @@ public:
 
 private:
     void SetUpStartPosition(bool inverted);
+    // Undo move's position (-1: none), and the arrangement of the start the
+    // person's first move was made from, when the person made it.
+    int32_t UndoTarget() const;
+    std::optional<bool> PersonsOpeningFrom() const;
+    void ShowGameStart(bool inverted);
     void AnnounceEnd();
+    // The result text of the position shown, from its disc counts.
+    void ShowResultText();
     void ClearResultText();
     void SetCountCaptions();
     void SetHintAvailable(bool available);
@@ -150,6 +165,7 @@ private:
     void DrawLastMoveMark();
     void HideFocus();
     bool PersonMayPlay(int cell) const;
+    bool NeitherSideCanMove() const;
     void WriteViewSetting(std::string_view key, int32_t value, bool reportFailure = true);
     void ApplyZoom(int32_t percent, bool reportFailure);
 

@@ -18,8 +18,13 @@ void Game::RestorePosition() {
     DrawBoard();
     if (g_.showMoves != 0 && PlayerToMoveFlag(g_, g_.moveNumber) == 1) MarkLegalMoves();
     CheckPlayerMustPass(g_);
-    screen_.SetVisible(Control::btnpass, g_.playerMustPass == 1);
+    // A position in which neither side can move is a finished game, however
+    // it is reached: its result shows, and no PASS. The flags stay as they
+    // are, so PASS would still act there as it always has.
+    const bool finished = g_.playerMustPass == 1 && !HasLegalMove(g_, kComputer);
+    screen_.SetVisible(Control::btnpass, g_.playerMustPass == 1 && !finished);
     SetCountCaptions();
+    if (finished) ShowResultText();
 }
 
 void Game::takeback() {

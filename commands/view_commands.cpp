@@ -10,6 +10,10 @@ namespace orvan {
 
 void Game::LoadViewOptions() {
     view_ = ReadViewOptions(settings_);
+    // A zoom stored on a larger screen, or before the screen was made smaller,
+    // would open the window beyond its edges.
+    while (view_.zoomPercent > screen_.LargestZoom() && view_.zoomPercent > kZoomSteps[0])
+        view_.zoomPercent = ZoomStepBelow(view_.zoomPercent);
     for (const ViewOptionRow& row : kViewOptions)
         screen_.SetChecked(ViewItem(row.option), view_[row.option]);
     screen_.ApplyView(view_);

@@ -13,14 +13,26 @@
 
 namespace orvan {
 
-// The View menu's on/off options, in the order of kViewOptions.
-enum class ViewOption { ShowLastMove, AnimateMoves, HighContrast, MoveValues, Count };
+// The View menu's on/off options, in the order of kViewOptions, and the
+// Game menu's one (Pass automatically), kept and stored the same way.
+enum class ViewOption {
+    ShowLastMove,
+    AnimateMoves,
+    HighContrast,
+    MoveValues,
+    StatusBar,
+    PassAutomatically,
+    Count
+};
 inline constexpr int kViewOptionCount = static_cast<int>(ViewOption::Count);
 
 // The script output prints the options whose field is "view" as one run of
 // flags, "view=010"; an option with a field of its own prints "FIELD=1" while
 // it differs from its default.
 inline constexpr std::string_view kViewField = "view";
+
+// The menu an option's item goes in.
+enum class OptionMenu { View, Game };
 
 struct ViewOptionRow {
     ViewOption option;
@@ -29,6 +41,7 @@ struct ViewOptionRow {
     std::string_view word;     // the script runner's `option WORD on|off`
     bool on;                   // with no usable entry in the settings file
     std::string_view field;    // the script output's field (see kViewField)
+    OptionMenu menu = OptionMenu::View;  // the Game menu's follow Pass
 };
 
 // One row per option, in the order of the View menu. The settings file, the
@@ -39,6 +52,9 @@ inline constexpr ViewOptionRow kViewOptions[] = {
     {ViewOption::AnimateMoves, "AnimateMoves", "Animate moves", "animate", false, kViewField},
     {ViewOption::HighContrast, "HighContrast", "High contrast", "contrast", false, kViewField},
     {ViewOption::MoveValues, "MoveValues", "Move values", "values", false, "values"},
+    {ViewOption::StatusBar, "StatusBar", "Status bar", "statusbar", false, "status"},
+    {ViewOption::PassAutomatically, "PassAutomatically", "Pass automatically", "autopass", false,
+     "autopass", OptionMenu::Game},
 };
 
 constexpr bool RowsFollowTheEnumeration() {

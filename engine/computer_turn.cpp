@@ -6,6 +6,7 @@
 #include "engine/move_lists.h"
 #include "engine/ply_rules.h"
 #include "engine/search_choice.h"
+#include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
 
@@ -18,10 +19,12 @@ namespace {
 // The search has no test for the end of the game, so a move that takes every
 // one of the player's discs can lose to one of higher value. Such a move wins
 // on the spot: the first of them in scan order replaces the search's choice.
-// The search's value, hint and node count stay as it left them.
+// The search's value, hint and node count stay as it left them. The player's
+// discs are counted on the board: after a set-up the counters may differ.
 void PreferWipeout(GameState& g) {
-    FindLegalSquare(g, kComputer, [&g](int s) {
-        if (g.flipCount - 1 != g.playerDiscs) return false;
+    const int32_t playerDiscs = CountDiscs(g.board, kPlayer);
+    FindLegalSquare(g, kComputer, [&g, playerDiscs](int s) {
+        if (g.flipCount - 1 != playerDiscs) return false;
         g.bestSquare = s;
         g.bestFlipCount = g.flipCount - 1;
         std::copy(&g.flipList[1], &g.flipList[g.flipCount], g.bestFlips);

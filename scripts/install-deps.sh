@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
   libgtest-dev googletest
   clang libclang-rt-14-dev clang-format
-  xvfb xauth grhino
+  xvfb xauth openbox grhino
   fonts-ipafont-gothic fonts-wqy-microhei
   desktop-file-utils appstream lintian man-db dpkg-dev file librsvg2-bin
   shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl

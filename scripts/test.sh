@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the code style, then builds and runs every
 # test twice: a release build, and a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. The release build's window tests run a second
+# time under Xvfb with openbox, a real window manager.
 # The release build is also installed and packaged, and both are checked.
 # Finally runs each fuzz target briefly when scripts/fuzz.sh exists.
 set -euo pipefail
@@ -15,6 +16,8 @@ scripts/format.sh --check
 echo "== release build"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j2
+echo "== window tests under Xvfb with a window manager"
+scripts/window-tests-wm.sh build
 scripts/check-install.sh build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

@@ -58,6 +58,29 @@ inline std::vector<Command> ParseCommands(std::string_view text) {
     return commands;
 }
 
+// A side's legal squares, found independently of the library.
+inline std::vector<int> LegalSquaresOf(const GameState& g, int32_t mover) {
+    std::vector<int> squares;
+    const int32_t other = mover == kPlayer ? kComputer : kPlayer;
+    static constexpr int kDirections[] = {-11, -10, -9, -1, 1, 9, 10, 11};
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= 8; ++r) {
+            const int s = CellOf(c, r);
+            if (g.board[s] != kEmpty) continue;
+            for (const int d : kDirections) {
+                int t = s + d;
+                int run = 0;
+                while (IsPlayingCell(t) && g.board[t] == other) t += d, ++run;
+                if (run > 0 && IsPlayingCell(t) && g.board[t] == mover) {
+                    squares.push_back(s);
+                    break;
+                }
+            }
+        }
+    }
+    return squares;
+}
+
 // Forwards to a RecordingScreen and notes every call the window could not
 // carry out: a square outside the board, an image that does not exist, a
 // negative progress position.
@@ -120,8 +143,9 @@ public:
     void Apply(const Command& c) {
         if (!c.forced && !WindowDelivers(c, screen_.view)) return;
         const GameState& g = game_->state();
-        if ((c.op == Op::Click && g.setupMode == 1) || c.op == Op::White || c.op == Op::Black)
-            edited_ = true;
+        const bool press =
+            c.op == Op::Click || (c.op == Op::Key && c.x == static_cast<int>(BoardKey::Enter));
+        if ((press && g.setupMode == 1) || c.op == Op::White || c.op == Op::Black) edited_ = true;
         Deliver(*game_, screen_.view, c);
         if (c.op == Op::NewGame) edited_ = false;
     }
@@ -230,6 +254,17 @@ public:
                 return broken("history-length", "moveNumber " + std::to_string(g.moveNumber) +
                                                     ", historyLength " +
                                                     std::to_string(g.historyLength));
+            // Dots only on the person's legal squares; PASS exactly where the
+            // person has no move and the computer has one.
+            const std::vector<int> legal = LegalSquaresOf(g, kPlayer);
+            for (const int cell : v.CellsShowing(kImageDot))
+                if (std::find(legal.begin(), legal.end(), cell) == legal.end())
+                    return broken("dots", "a dot on " + std::to_string(cell) + ", not legal");
+            const bool passDue = legal.empty() && !LegalSquaresOf(g, kComputer).empty();
+            if (g.setupMode == 0 && v.visible(Control::btnpass) != passDue)
+                return broken("pass-button", std::string("PASS ") + (passDue ? "hidden" : "shown") +
+                                                 (legal.empty() ? ", no move" : ", a move") +
+                                                 " for the person");
         }
         return std::nullopt;
     }
@@ -378,27 +413,7 @@ private:
         return {Op::Click, Uniform(-200, 1100), Uniform(-200, 700)};
     }
 
-    // The player's legal squares, found independently of the library.
-    static std::vector<int> LegalSquares(const GameState& g) {
-        std::vector<int> squares;
-        static constexpr int kDirections[] = {-11, -10, -9, -1, 1, 9, 10, 11};
-        for (int c = 1; c <= 8; ++c) {
-            for (int r = 1; r <= 8; ++r) {
-                const int s = CellOf(c, r);
-                if (g.board[s] != kEmpty) continue;
-                for (const int d : kDirections) {
-                    int t = s + d;
-                    int run = 0;
-                    while (IsPlayingCell(t) && g.board[t] == kComputer) t += d, ++run;
-                    if (run > 0 && IsPlayingCell(t) && g.board[t] == kPlayer) {
-                        squares.push_back(s);
-                        break;
-                    }
-                }
-            }
-        }
-        return squares;
-    }
+    static std::vector<int> LegalSquares(const GameState& g) { return LegalSquaresOf(g, kPlayer); }
 
     Command SetupCommand(const GameState& g) {
         const int discs = Discs(g);
@@ -487,12 +502,30 @@ private:
         // What a user can reach: the menu items that are enabled and the
         // buttons that are shown.
         std::vector<Command> reachable = {
-            {Op::NewGame},      {Op::TakeBack},         {Op::TakeBack},
-            {Op::Forward},      {Op::Forward},          {Op::Start},
-            {Op::End},          {Op::ShowMoves},        {Op::Paint},
-            {Op::Hint},         {Op::Activate},         LevelItem(kFun1),
-            LevelItem(kFun2),   LevelItem(kAmateur),    LevelItem(kExpert),
-            LevelItem(kMaster), LevelItem(kGrandMaster)};
+            {Op::NewGame},
+            {Op::TakeBack},
+            {Op::TakeBack},
+            {Op::Forward},
+            {Op::Forward},
+            {Op::Start},
+            {Op::End},
+            {Op::ShowMoves},
+            {Op::Paint},
+            {Op::Hint},
+            {Op::Activate},
+            LevelItem(kFun1),
+            LevelItem(kFun2),
+            LevelItem(kAmateur),
+            LevelItem(kExpert),
+            LevelItem(kMaster),
+            LevelItem(kGrandMaster),
+            {Op::Undo},
+            {Op::Key, static_cast<int>(Pick({BoardKey::Left, BoardKey::Right, BoardKey::Up,
+                                             BoardKey::Down, BoardKey::Enter}))},
+            {Op::Zoom, Pick({100, 125, 150, 200, 400})}};
+        // Every option of the table, on or off.
+        const int option = Uniform(0, kViewOptionCount - 1);
+        reachable.push_back({Op::Option, option, Chance(0.5) ? 1 : 0});
         if (!neverSetsUp_) reachable.insert(reachable.end(), 2, {Op::Setup});
         if (v.enabled(Control::Change_side)) reachable.insert(reachable.end(), 2, {Op::Switch});
         if (v.enabled(Control::Invertdiscs1)) reachable.push_back({Op::Invert});

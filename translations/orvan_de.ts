@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Zugwerte</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Automatisch passen</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Ihr Zug (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Orvans Zug</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan hat gepasst: Sie sind wieder am Zug</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Kein Zug für Sie: PASSEN drücken</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan gewinnt %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Sie gewinnen %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Unentschieden %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Aufbau: ein Klick setzt einen weißen Stein</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Aufbau: ein Klick setzt einen schwarzen Stein</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Aufbau: ein Klick leert das Feld</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt nach…</translation>
     </message>
     <message>
         <source>Review game...</source>

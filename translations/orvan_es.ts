@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Valores de las jugadas</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Pasar automáticamente</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Tu turno (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Turno de Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan ha pasado: vuelve a ser tu turno</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>No tienes jugada: pulsa PASAR</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Gana Orvan %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Ganas tú %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Empate %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Preparación: un clic pone una ficha blanca</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Preparación: un clic pone una ficha negra</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Preparación: un clic vacía la casilla</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
     </message>
     <message>
         <source>Review game...</source>

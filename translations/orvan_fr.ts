@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Valeur des coups</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Passer automatiquement</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>À vous de jouer (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Au tour d&apos;Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan a passé : à vous de rejouer</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Aucun coup pour vous : appuyez sur PASSER</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan gagne %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Vous gagnez %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Partie nulle %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Édition : un clic pose un pion blanc</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Édition : un clic pose un pion noir</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Édition : un clic vide la case</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Valori delle mosse</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Passa automaticamente</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Tocca a te (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Tocca a Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan ha passato: tocca di nuovo a te</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Nessuna mossa per te: premi PASSO</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Vince Orvan %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Hai vinto %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Patta %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Disposizione: un clic mette una pedina bianca</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Disposizione: un clic mette una pedina nera</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Disposizione: un clic svuota la casella</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passa</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Sta pensando…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>手の評価値</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>自動でパス</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>あなたの番 (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Orvan の番</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan はパスしました: もう一度あなたの番です</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>打てる手がありません: パスを押してください</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan の勝ち %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>あなたの勝ち %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>引き分け %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>盤面編集: クリックで白石を置きます</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>盤面編集: クリックで黒石を置きます</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>盤面編集: クリックでマスを空けます</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Zetwaarden</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusbalk</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Automatisch passen</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Jouw zet (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Orvan is aan zet</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan heeft gepast: jij bent weer aan zet</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Geen zet voor jou: druk op PASSEN</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan wint %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Jij wint %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Remise %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Opzetten: een klik zet een witte steen</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Opzetten: een klik zet een zwarte steen</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Opzetten: een klik maakt het veld leeg</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt na…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Wartości ruchów</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Pasuj automatycznie</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Twój ruch (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Ruch Orvana</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan spasował: znowu twój ruch</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Nie masz ruchu: naciśnij PAS</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Wygrywa Orvan %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Wygrywasz %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Remis %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Ustawianie: kliknięcie stawia biały pionek</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Ustawianie: kliknięcie stawia czarny pionek</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Ustawianie: kliknięcie czyści pole</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Myśli…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Valores dos lances</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Passar automaticamente</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Sua vez (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Vez do Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan passou: sua vez de novo</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Você não tem jogada: pressione PASSAR</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan vence %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Você vence %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Empate %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Montagem: um clique põe uma peça branca</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Montagem: um clique põe uma peça preta</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Montagem: um clique limpa a casa</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passar</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>Оценки ходов</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>Пасовать автоматически</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>Ваш ход (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>Ход Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan спасовал: снова ваш ход</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>У вас нет хода: нажмите ПАС</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan выиграл %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>Вы выиграли %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>Ничья %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>Расстановка: щелчок ставит белую фишку</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>Расстановка: щелчок ставит чёрную фишку</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>Расстановка: щелчок очищает поле</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>Обычный размер</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Пас</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Думает…</translation>
     </message>
     <message>
         <source>Review game...</source>

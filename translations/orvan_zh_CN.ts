@@ -222,6 +222,54 @@
         <source>Move values</source>
         <translation>着法评分</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Pass automatically</source>
+        <translation>自动弃权</translation>
+    </message>
+    <message>
+        <source>Your move (%1)</source>
+        <translation>轮到你 (%1)</translation>
+    </message>
+    <message>
+        <source>Orvan&apos;s move</source>
+        <translation>轮到 Orvan</translation>
+    </message>
+    <message>
+        <source>Orvan passed: your move again</source>
+        <translation>Orvan 弃权：又轮到你</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>你无棋可走：请按弃权</translation>
+    </message>
+    <message>
+        <source>Orvan wins %1–%2</source>
+        <translation>Orvan 获胜 %1–%2</translation>
+    </message>
+    <message>
+        <source>You win %1–%2</source>
+        <translation>你赢了 %1–%2</translation>
+    </message>
+    <message>
+        <source>Draw %1–%2</source>
+        <translation>和棋 %1–%2</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a white disc</source>
+        <translation>摆棋：单击放一枚白子</translation>
+    </message>
+    <message>
+        <source>Setup: a click puts a black disc</source>
+        <translation>摆棋：单击放一枚黑子</translation>
+    </message>
+    <message>
+        <source>Setup: a click empties the square</source>
+        <translation>摆棋：单击清空格子</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -508,6 +556,14 @@
     <message>
         <source>Actual size</source>
         <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>弃权</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -1,18 +1,35 @@
 #include "ui/board_canvas.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QtMath>
 
 namespace orvan::ui {
+
+namespace {
+// How long after a change of size the paints are taken as caused by it: long
+// enough for a window manager's exposures, short beside a person's next act.
+constexpr int kSizeSettleMilliseconds = 500;
+}  // namespace
 
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     // Everything is drawn from the top left: growing the window exposes only new area.
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    sizeSettled_ = new QTimer(this);
+    sizeSettled_->setSingleShot(true);
+    sizeSettled_->setInterval(kSizeSettleMilliseconds);
+    connect(sizeSettled_, &QTimer::timeout, this, [this] { sizeSettling_ = false; });
+}
+
+void BoardCanvas::NoteSizeChange() {
+    sizeSettling_ = true;
+    sizeSettled_->start();
 }
 
 bool BoardCanvas::EnsurePicture() {
@@ -53,6 +70,7 @@ void BoardCanvas::SetScale(qreal scale) {
     picture_ = QPixmap();
     EnsurePicture();
     redrawnByCaller_ = true;
+    NoteSizeChange();
     update();
 }
 
@@ -78,7 +96,14 @@ void BoardCanvas::ShowAgain(const QRect& layoutArea) {
 
 void BoardCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (onResize) onResize();
+    // The first sizing, as the window is shown, is no change.
+    if (event->oldSize().isValid() && isVisible()) NoteSizeChange();
+}
+
+void BoardCanvas::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Centred in a larger window, the canvas moves as the window is resized.
+    if (isVisible()) NoteSizeChange();
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
@@ -92,6 +117,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
         redrawnByCaller_ = false;
         handlerArea = QRegion();
     }
+    if (sizeSettling_) handlerArea = QRegion();
     if (EnsurePicture()) handlerArea = rect();  // nothing drawn survives a change of density
     if (!handlerArea.isEmpty() && onPaint) {
         if (mayRunPaintHandler && !mayRunPaintHandler()) {

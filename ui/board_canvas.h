@@ -3,7 +3,8 @@
 // image drawn from any handler goes into the client-area picture and is put on the screen before
 // the call returns. A paint the window receives for any other reason (first exposure aside) runs
 // the window's paint handler for the area being painted, which redraws the squares there and so
-// removes overlays such as the legal-move dots.
+// removes overlays such as the legal-move dots; paints caused by the canvas's own size or scale
+// only show the picture.
 #pragma once
 
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+
+class QTimer;
 
 namespace orvan::ui {
 
@@ -59,6 +62,11 @@ public:
     QRect ScaledRect(const QRect& layoutArea) const;
     // True while the paint handler runs.
     bool painting() const { return painting_; }
+    // Whether a drawing of `layoutArea` now reaches the picture: the paint
+    // handler's drawing is clipped to the area being painted.
+    bool Reaches(const QRect& layoutArea) const {
+        return !painting_ || paintClip_.intersects(ScaledRect(layoutArea));
+    }
     // What the client area shows, at device resolution.
     QImage Picture() const { return picture_.toImage(); }
     // Runs the paint handler for paints that came while a game handler ran.
@@ -69,6 +77,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Makes the picture match the screen's density; true when it was (re)made.
@@ -82,7 +91,13 @@ private:
     bool firstShowing_ = false;
     qreal scale_ = 1.0;
     bool redrawnByCaller_ = false;  // the picture was remade for a new scale
-    QRect focusFrame_;              // layout pixels
+    // The canvas changed size or scale a moment ago: the paints that follow,
+    // the window manager's among them, show the picture without running the
+    // paint handler, so the window's own size never removes an overlay.
+    void NoteSizeChange();
+    bool sizeSettling_ = false;
+    QTimer* sizeSettled_ = nullptr;
+    QRect focusFrame_;  // layout pixels
 };
 
 }  // namespace orvan::ui

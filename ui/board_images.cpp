@@ -183,4 +183,24 @@ QImage SetupGlyph(int kind, qreal dpr) {
         n, dpr, [](int x, int y) { return OnFrame(x, y, n) ? kBlack : kBoardGrey; }, 0, 0.0);
 }
 
+QImage FlipFrame(const QImage& empty, const QImage& from, const QImage& to, double progress) {
+    QImage frame = empty.copy();
+    const QImage& disc = progress < 0.5 ? from : to;
+    const double width = std::abs(std::cos(progress * M_PI));
+    constexpr double n = kSquareSize;
+    // The disc's part of its image, inside the square's frame: the frame's
+    // lines, narrowed with the disc, would stand inside the square.
+    const QRectF area(4, 4, n - 8, n - 8);
+    const double dpr = disc.devicePixelRatio();
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(n / 2, 0);
+    painter.scale(width, 1);
+    painter.translate(-n / 2, 0);
+    painter.drawImage(
+        area, disc,
+        QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
+    return frame;
+}
+
 }  // namespace orvan::ui

@@ -17,6 +17,11 @@ inline constexpr int kGlyphSize = 40;   // client pixels of a setup-button glyph
 // `highContrast`: the drawing for low vision (see board_images.cpp).
 QImage BoardImage(int index, qreal dpr, bool highContrast = false);
 
+// A disc turning about its vertical axis, `progress` 0 to 1: `from` narrowing
+// to an edge, then `to` widening back, over `empty`. Only the discs turn, not
+// the squares they are drawn on.
+QImage FlipFrame(const QImage& empty, const QImage& from, const QImage& to, double progress);
+
 // Glyph of a setup button: 0 empty grey square, 1 white disc, 2 black disc.
 QImage SetupGlyph(int kind, qreal dpr);
 

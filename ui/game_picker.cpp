@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,8 +41,14 @@ GamePicker::GamePicker(const std::vector<orvan::RecordEntry>& games, QWidget* pa
             first = item;
         }
     }
-    for (int column = 0; column < list_->columnCount(); ++column)
+    // The list is as wide as its columns, so that none is cut off: the last,
+    // Moves, included, beside a scroll bar a long record needs.
+    int width = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < list_->columnCount(); ++column) {
         list_->resizeColumnToContents(column);
+        width += list_->columnWidth(column);
+    }
+    list_->setMinimumWidth(width);
     if (first != nullptr) list_->setCurrentItem(first);
     layout->addWidget(list_);
     layout->addWidget(buttons_);

@@ -45,6 +45,8 @@ void TForm1::CreateRecordMenu() {
     OpenGame1 = Game->addAction(tr("Open game..."));
     OpenGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     SaveGame1 = Game->addAction(tr("Save game..."));
+    // Ctrl+S is Switch colors; saving takes the shifted key.
+    SaveGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     CopyGame1 = Game->addAction(tr("Copy game"));
     CopyGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     PasteGame1 = Game->addAction(tr("Paste game"));

@@ -71,6 +71,17 @@ bool TForm1::HandleBoardKey(QObject* watched, QKeyEvent* event) {
         return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                          event->key() == Qt::Key_Space;
+    if (confirms && widget == tabbedButton_) {
+        // A button reached with Tab takes its own keys; Enter presses it too.
+        if (event->key() == Qt::Key_Space) return false;
+        static_cast<QPushButton*>(tabbedButton_)->click();
+        return true;
+    }
+    if (confirms && (event->key() != Qt::Key_Space || game_.focus().shown) &&
+        InputSpentOnAnimation())
+        return true;
     orvan::BoardKey key;
     switch (event->key()) {
         case Qt::Key_Left: key = orvan::BoardKey::Left; break;
@@ -86,6 +97,8 @@ bool TForm1::HandleBoardKey(QObject* watched, QKeyEvent* event) {
             break;
         default: return false;
     }
+    // The arrows bring the keys back to the board from a button.
+    if (key != orvan::BoardKey::Enter && tabbedButton_ != nullptr) canvas_->setFocus();
     Run([this, key] { PlayPersonsMove([this, key] { return game_.KeyPress(key); }); });
     if (QAccessible::isActive() && game_.focus().shown) {
         if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas_)) {

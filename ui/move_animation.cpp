@@ -1,10 +1,9 @@
 // Animate moves: the game state is final before anything moves; the window
 // then draws the discs that turned over as turning, for about 250 ms, first
 // for the person's move and then, once the computer has answered, for its
-// move. Any input or command finishes the animation at once.
-#include <QPainter>
+// move. Any input or command finishes the animation at once; a press, Enter
+// or PASS does nothing more, since its person has not seen the position yet.
 #include <QTimer>
-#include <cmath>
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
@@ -94,9 +93,37 @@ void TForm1::FinishAnimation() {
     Run([this] { game_.ComputerMove(); });
 }
 
+bool TForm1::HoldCount(orvan::Control control, std::string_view caption) {
+    if (control != orvan::Control::lblhdisc && control != orvan::Control::lblpdisc) return false;
+    if (flips_.empty()) {
+        // Nothing turns any more: what was held shows first, in its order.
+        const auto held = std::move(heldCounts_);
+        heldCounts_.clear();
+        for (const auto& [count, text] : held) SetCaption(count, text);
+        return false;
+    }
+    heldCounts_.emplace_back(control, std::string(caption));
+    return true;
+}
+
+bool TForm1::InputSpentOnAnimation() {
+    if (running_ > 0 || !animating()) return false;
+    FinishAnimation();
+    return true;
+}
+
+void TForm1::PassClicked() {
+    if (InputSpentOnAnimation()) return;
+    RunHandler(&orvan::Game::passmove);
+}
+
 void TForm1::DrawFlipsFinished() {
     const std::vector<Flip> flips = std::move(flips_);
     flips_.clear();
+    // The counts change as the discs have turned.
+    const auto counts = std::move(heldCounts_);
+    heldCounts_.clear();
+    for (const auto& [control, caption] : counts) SetCaption(control, caption);
     for (const Flip& flip : flips) {
         const int cell = orvan::CellOf(flip.column, flip.row);
         DrawSquare(flip.column, flip.row, shownImage_[cell]);
@@ -104,18 +131,7 @@ void TForm1::DrawFlipsFinished() {
     }
 }
 
-// The disc turning about its vertical axis: `from` narrowing to an edge, then
-// `to` widening back, over the empty square.
 QImage TForm1::FlipFrame(int from, int to, double progress) {
-    QImage frame = PieceImage(orvan::kImageEmpty).copy();
-    const QImage disc = PieceImage(progress < 0.5 ? from : to);
-    const double width = std::abs(std::cos(progress * M_PI));
-    const double n = orvan::ui::kSquareSize;
-    QPainter painter(&frame);
-    painter.setClipRect(QRectF(2, 2, n - 4, n - 4));
-    painter.translate(n / 2, 0);
-    painter.scale(width, 1);
-    painter.translate(-n / 2, 0);
-    painter.drawImage(QRectF(0, 0, n, n), disc);
-    return frame;
+    return orvan::ui::FlipFrame(PieceImage(orvan::kImageEmpty), PieceImage(from), PieceImage(to),
+                                progress);
 }

@@ -25,8 +25,10 @@
 #include "ui/application_info.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/canvas_frame.h"
 #include "ui/fonts.h"
 #include "ui/menu_style.h"
+#include "ui/mnemonics.h"
 #include "ui/move_values_view.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
@@ -88,26 +90,31 @@ TForm1::TForm1(QWidget* parent)
 
     canvas_ = new orvan::ui::BoardCanvas(this);
     canvas_->setFont(PixelFont(fonts::kMsSansSerif, 13, true));
-    setCentralWidget(canvas_);
+    frame_ = new orvan::ui::CanvasFrame(this);
+    frame_->Hold(canvas_);
+    setCentralWidget(frame_);
     CreateControls();
     CreateMenu();
     CreateRecordMenu();
     CreateQuitItem();
     CreateViewMenu();
     CreateReviewItem();
+    CreateStatusLine();
+    orvan::ui::GiveMnemonics(menuBar());
     SetToolTips();
     ApplyStartStates();
 
     canvas_->onPaint = [this] { RunHandler(&orvan::Game::Bupdate); };
     canvas_->mayRunPaintHandler = [this] { return running_ == 0; };
     canvas_->onPress = [this](int x, int y) {
+        if (InputSpentOnAnimation()) return;
         Run([this, x, y] { PlayPersonsMove([this, x, y] { return game_.PressBoard(x, y); }); });
     };
 
     // The client area below the menu bar holds the fixed 629 x 409 pixel layout
     // of the controls and the board; the frame stays resizable but never cuts
     // the layout off.
-    canvas_->setMinimumSize(orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
+    frame_->setMinimumSize(orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
     resize(orvan::ui::BoardCanvas::kWidth,
            orvan::ui::BoardCanvas::kHeight + menuBar()->sizeHint().height());
     move(1, 0);
@@ -196,6 +203,8 @@ void TForm1::CreateControls() {
                    &orvan::Game::blackClick);
     btnpass = button(tr("PASS"), Control::btnpass, 128, 184, 57, 33,
                      PixelFont(fonts::kSystem, 13, true, true), &orvan::Game::passmove);
+    disconnect(btnpass, &QPushButton::clicked, this, nullptr);
+    connect(btnpass, &QPushButton::clicked, this, &TForm1::PassClicked);
 
     moveprogress = new QProgressBar(canvas_);
     moveprogress->setRange(0, 100);
@@ -251,6 +260,10 @@ void TForm1::CreateMenu() {
     Invertdiscs1 = AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
                               QKeySequence(Qt::CTRL | Qt::Key_D));
     Hint1 = AddCommand(Game, tr("Hint"), &orvan::Game::hinton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    Pass1 = Game->addAction(tr("Pass"));
+    Pass1->setShortcut(QKeySequence(Qt::Key_P));
+    Pass1->setEnabled(false);
+    connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
     N2 = Game->addSeparator();
     Setupboard = AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick);
 
@@ -343,6 +356,10 @@ void TForm1::Run(const std::function<void()>& handler) {
     --running_;
     if (running_ > 0) return;
     ShowPendingErrors();
+    if (ZoomIn1 != nullptr) EnableZoomItems();
+    // Undo move is enabled exactly where it would show another position.
+    if (Undo1 != nullptr) Undo1->setEnabled(game_.CanUndoMove());
+    if (lblstatus != nullptr) AfterHandler();
     canvas_->RunDeferredPaint();
     StartAnimation();
     if (moveValues_) moveValues_->Resume();
@@ -359,7 +376,16 @@ void TForm1::ShowPendingErrors() {
 
 void TForm1::about() {
     FinishAnimation();
-    if (aboutBox_ != nullptr) aboutBox_->ShowModal(this);
+    if (aboutBox_ == nullptr) return;
+    deactivated_ = false;
+    aboutBox_->ShowModal(this);
+    // The box hands the focus back to the main window, which is activated
+    // again. A window manager may have left the main window active all along,
+    // or leave the focus with no window once the box is gone.
+    if (deactivated_)
+        activateWindow();
+    else if (isActiveWindow())
+        Activated();
 }
 
 void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
@@ -370,8 +396,10 @@ void TForm1::changeEvent(QEvent* event) {
         imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
         RedrawShownSquares();
     }
+    if (event->type() == QEvent::WindowStateChange && ZoomIn1 != nullptr) EnableZoomItems();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
+        deactivated_ = true;
         activationHandled_ = false;
         return;
     }
@@ -383,6 +411,14 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusOut && watched == tabbedButton_) tabbedButton_ = nullptr;
+        if (event->type() == QEvent::FocusIn && button != nullptr && button->window() == this &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            tabbedButton_ = button;
+    }
     if (event->type() == QEvent::KeyPress &&
         HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
@@ -416,7 +452,10 @@ const QImage& TForm1::PieceImage(int index) {
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
     if (NoteFlip(column, row, image)) return;
-    if (orvan::OnBoard(column, row)) {
+    // A paint's drawing outside its area changes nothing shown. The middle of
+    // a square is where the dot and the hint marker are.
+    const QRect middle(orvan::SquareLeft(column) + 17, orvan::SquareTop(row) + 17, 16, 16);
+    if (orvan::OnBoard(column, row) && canvas_->Reaches(middle)) {
         const int cell = orvan::CellOf(column, row);
         if (image == orvan::kImageLastMove) {
             shownMark_[cell] = true;
@@ -430,7 +469,7 @@ void TForm1::DrawSquare(int column, int row, int image) {
 
 void TForm1::SetCaption(Control control, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
-    if (label == nullptr) return;
+    if (label == nullptr || HoldCount(control, caption)) return;
     const QString text = orvan::ui::GameText(caption);
     if (label->text() == text) return;
     label->setText(text);
@@ -442,6 +481,7 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
 
 void TForm1::SetVisible(Control control, bool visible) {
     if (QWidget* w = widgets_[Index(control)]) w->setVisible(visible);
+    if (control == Control::btnpass) Pass1->setEnabled(visible);
     if (QAction* a = actions_[Index(control)]) a->setVisible(visible);
     if (visible) AnnounceChange(control);
 }
@@ -459,6 +499,7 @@ void TForm1::SetChecked(Control control, bool checked) {
 
 void TForm1::SetProgress(int position) {
     moveprogress->setValue(std::clamp(position, 0, 100));
+    if (position > 0) ShowThinking();
     // The computer thinks on this thread: show the bar's progress now.
     if (moveprogress->isVisible()) moveprogress->repaint();
 }

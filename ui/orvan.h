@@ -34,6 +34,7 @@ class TAboutBox;
 namespace orvan::ui {
 class BoardCanvas;
 class MoveValuesView;
+class CanvasFrame;
 }  // namespace orvan::ui
 
 class TForm1 final : public QMainWindow, public orvan::Screen {
@@ -91,6 +92,8 @@ public:
     QAction* Showmoves1;
     QAction* Invertdiscs1;
     QAction* Hint1;
+    // PASS from the menu or the keyboard: enabled exactly while PASS shows.
+    QAction* Pass1;
     QAction* N2;
     QAction* Setupboard;
     QMenu* Level1;
@@ -104,22 +107,26 @@ public:
     QAction* About1;
 
     // Undo move, in the Game menu after Take back (view_menu.cpp).
-    QAction* Undo1;
+    QAction* Undo1 = nullptr;
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
     // An option's item: one per row of kViewOptions, in its order.
     QAction* viewItem(orvan::ViewOption option) const {
         return actions_[static_cast<size_t>(orvan::ViewItem(option))];
     }
-    QAction* ZoomIn1;
-    QAction* ZoomOut1;
-    QAction* ActualSize1;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* ActualSize1 = nullptr;
     const orvan::ViewOptions& viewShown() const { return view_; }
     // A move is being animated, or the computer waits for it to end.
     bool animating() const { return !flips_.empty() || replyPending_; }
     // Sees every announcement made to screen readers (a QAccessible::Event
     // on `source`), whether or not one is listening.
     std::function<void(QObject* source, int type)> onAnnounce;
+
+    // The status bar's line (status_line.cpp), under the window while View ›
+    // Status bar is on.
+    QLabel* lblstatus = nullptr;
 
     // Game records (game_records.cpp): the four items after the third divider.
     QAction* N3;
@@ -180,6 +187,8 @@ private:
     // its place and font at 100 %, the board drawn again at the new scale.
     void ScaleLayout(qreal scale);
     void FitZoomToWindow();
+    // Zoom in up to the largest step that fits, out and Actual size above 100 %.
+    void EnableZoomItems();
     // Draws every square again as last drawn: after a new scale or style,
     // without running a game handler, so dots, marks and the hint stay.
     void RedrawShownSquares();
@@ -196,11 +205,27 @@ private:
     // While a move is drawn: a disc turning over is noted, not drawn (true).
     bool NoteFlip(int column, int row, int image);
     void StartAnimation();
+    // A press, a key or PASS that comes while a move is animated, or while the
+    // computer's answer is still to come, only finishes the animation: the
+    // person sees the final position before anything else is played (true).
+    bool InputSpentOnAnimation();
+    // While discs turn, a count's new caption waits for their end (true).
+    bool HoldCount(orvan::Control control, std::string_view caption);
+    void PassClicked();
     void AnimationStep();
     // Draws every turning disc as it ends and lets the computer answer at once.
     void FinishAnimation();
     void DrawFlipsFinished();
     QImage FlipFrame(int from, int to, double progress);
+    // The status bar and Pass automatically (status_line.cpp).
+    void CreateStatusLine();
+    void ApplyStatusBar();
+    void ShowStatusLine(const QString& text);
+    void ShowThinking();
+    // After every handler: the status line and the automatic pass's timer.
+    void AfterHandler();
+    // The window's height beside the client area: the menu bar, the status bar.
+    int ChromeHeight() const;
     // Opens a record's text, asking which game when it holds several.
     bool OpenRecordText(std::string_view text);
     void ShowRecordError(const QString& message);
@@ -213,6 +238,7 @@ private:
     orvan::Game game_;
     TAboutBox* aboutBox_ = nullptr;
     orvan::ui::BoardCanvas* canvas_ = nullptr;
+    orvan::ui::CanvasFrame* frame_ = nullptr;  // the canvas, centred in the client area
     std::array<QWidget*, orvan::kControlCount> widgets_{};
     std::array<QAction*, orvan::kControlCount> actions_{};
     std::array<bool, orvan::kControlCount> ticks_{};
@@ -222,6 +248,7 @@ private:
     // A press into the inactive window ran the activation handler ahead of the
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
+    bool deactivated_ = false;  // the window was deactivated while the About box showed
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
     bool imagesContrast_ = false;
@@ -237,6 +264,10 @@ private:
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};
     QRect focusSquare_;  // layout pixels; empty while the frame is hidden
+    // The push button that Tab (or Shift+Tab) gave the focus to: Enter and
+    // Space are its keys until the focus leaves it or an arrow key goes back
+    // to the board.
+    QWidget* tabbedButton_ = nullptr;
     struct Flip {
         int column;
         int row;
@@ -246,7 +277,9 @@ private:
     std::vector<Flip> flips_;
     bool animateDraws_ = false;  // a move of either side is being drawn
     bool replyPending_ = false;  // the computer answers once the flips are shown
+    std::vector<std::pair<orvan::Control, std::string>> heldCounts_;
     QTimer* animationTimer_ = nullptr;
+    QTimer* automaticPass_ = nullptr;  // Pass automatically's second
     QElapsedTimer animationClock_;
     void CreateReviewItem();
     void OpenReview();

@@ -6,12 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 #include <QtMath>
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
+#include "ui/canvas_frame.h"
 #include "ui/orvan.h"
 #include "ui/translation.h"
 
@@ -23,14 +25,21 @@ void TForm1::CreateViewMenu() {
     Game->insertAction(forw, Undo1);
 
     View1 = new QMenu(tr("View"), this);
+    // Ticks as in the Game menu.
+    View1->setStyle(Game->style());
     menuBar()->insertMenu(About1, View1);
-    // One ticked item per row of the options' table.
+    // One ticked item per row of the options' table; the Game menu's follow Pass.
     for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
         const orvan::ViewOption option = row.option;
-        QAction* action = AddCommand(View1, orvan::ui::GameText(row.caption),
+        const bool inGame = row.menu == orvan::OptionMenu::Game;
+        QAction* action = AddCommand(inGame ? Game : View1, orvan::ui::GameText(row.caption),
                                      [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
         actions_[static_cast<int>(orvan::ViewItem(option))] = action;
+        if (inGame) {
+            Game->removeAction(action);
+            Game->insertAction(N2, action);
+        }
     }
     View1->addSeparator();
     ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
@@ -40,7 +49,8 @@ void TForm1::CreateViewMenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ActualSize1 = AddCommand(View1, tr("Actual size"), &orvan::Game::ActualSize1Click,
                              QKeySequence(Qt::CTRL | Qt::Key_0));
-    canvas_->onResize = [this] { FitZoomToWindow(); };
+    frame_->onResize = [this] { FitZoomToWindow(); };
+    EnableZoomItems();
     SetUpKeyboardAndScreenReaders();
 }
 
@@ -54,20 +64,38 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
         // follows the window's size leaves the window as the user made it.
         if (!fittingWindow_ && !isMaximized() && !isFullScreen()) {
             resize(qCeil(orvan::ui::BoardCanvas::kWidth * scale),
-                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + menuBar()->sizeHint().height());
+                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + ChromeHeight());
         }
         RedrawShownSquares();
         ShowFocusFrame();
+        EnableZoomItems();
     } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
     }
+    if (lblstatus != nullptr) ApplyStatusBar();
 }
 
 int32_t TForm1::LargestZoom() const {
-    // A window that is resized to the zoom can take any step.
-    if (!isMaximized() && !isFullScreen()) return orvan::Screen::LargestZoom();
-    return orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
-                            orvan::ui::BoardCanvas::kHeight);
+    if (isMaximized() || isFullScreen())
+        return orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
+                                orvan::ui::BoardCanvas::kHeight);
+    // A window resized to the zoom must fit the screen's free area with its
+    // frame, its menu bar and what lies under the board. Before the window
+    // is first shown its frame is not known: a usual one is assumed.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty()) frame = QSize(8, 32);
+    const QRect free = screen()->availableGeometry();
+    return orvan::ZoomToFit(free.width() - frame.width(),
+                            free.height() - frame.height() - ChromeHeight(),
+                            orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
+}
+
+void TForm1::EnableZoomItems() {
+    const int32_t zoom = view_.zoomPercent;
+    const int32_t above = orvan::ZoomStepAbove(zoom);
+    ZoomIn1->setEnabled(above > zoom && above <= LargestZoom());
+    ZoomOut1->setEnabled(zoom > orvan::kZoomSteps[0]);
+    ActualSize1->setEnabled(zoom > orvan::kZoomSteps[0]);
 }
 
 void TForm1::FitZoomToWindow() {
@@ -75,7 +103,7 @@ void TForm1::FitZoomToWindow() {
     // window's smallest size that is 100 %, the layout's own pixels.
     if (running_ > 0) return;
     const int fit =
-        orvan::ZoomToFit(canvas_->width(), canvas_->height(), orvan::ui::BoardCanvas::kWidth,
+        orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
                          orvan::ui::BoardCanvas::kHeight);
     if (fit == view_.zoomPercent) return;
     fittingWindow_ = true;
@@ -89,6 +117,7 @@ void TForm1::ScaleLayout(qreal scale) {
             layoutAt100_.push_back({w, w->geometry(), w->font()});
     }
     canvas_->SetScale(scale);
+    frame_->PlaceCanvas();
     const auto scaled = [scale](int v) { return qRound(v * scale); };
     for (const LayoutPlace& place : layoutAt100_) {
         QFont font = place.font;

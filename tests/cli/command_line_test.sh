@@ -44,7 +44,7 @@ usage='^usage: orvan-engine perft DEPTH'
 expect 0 "^orvan-engine $version\$" - -- "$engine" --version
 for help in --help -h help; do
     expect 0 "$usage" - -- "$engine" $help
-    expect 0 '^  bench \[fast \| positions \[fast\] \| time\]' - -- "$engine" $help
+    expect 0 '^  bench \[fast \| positions \[fast\] \| time \| gtp\]' - -- "$engine" $help
 done
 expect 0 '^usage: orvan-engine play level=L seed=S \[switch\] \[record\]$' - -- "$engine" help play
 expect 0 '^usage: orvan-engine analyze$' - -- "$engine" help analyze

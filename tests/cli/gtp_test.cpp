@@ -350,6 +350,34 @@ TEST(Gtp, UndoRestoresTheGameButNotTheLevel) {
     EXPECT_EQ(gtp.state().levelLimits[9], 44);
 }
 
+// Steps that change nothing of the game share the game's snapshot: each is
+// still taken back by one undo, and the moves around them come back exactly.
+TEST(Gtp, UndoTakesBackOutOfTurnGenmovesOneByOne) {
+    GtpSession gtp;
+    ASSERT_EQ(gtp.Execute("play b d3"), "= \n\n");
+    const std::string afterD3 = BoardOf(gtp);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(gtp.Execute("genmove b"), "= pass\n\n");
+    const std::string reply = gtp.Execute("genmove w");
+    ASSERT_NE(reply, "= pass\n\n");
+    const std::string afterReply = BoardOf(gtp);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(gtp.Execute("genmove w"), "= pass\n\n");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(gtp.Execute("undo"), "= \n\n");
+        EXPECT_EQ(BoardOf(gtp), afterReply);
+    }
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // the computer's reply
+    EXPECT_EQ(BoardOf(gtp), afterD3);
+    EXPECT_EQ(gtp.Execute("genmove w"), reply);  // the same reply again
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(gtp.Execute("undo"), "= \n\n");
+        EXPECT_EQ(BoardOf(gtp), afterD3);
+    }
+    ASSERT_EQ(gtp.Execute("undo"), "= \n\n");  // d3
+    EXPECT_EQ(gtp.state().moveNumber, 0);
+    EXPECT_EQ(gtp.Execute("undo"), "? cannot undo\n\n");
+}
+
 // A side without a move may be skipped without a pass being sent, as
 // gtp-rhino expects; out of turn with a move at hand is refused.
 TEST(Gtp, ImplicitPassesAndTurns) {

@@ -79,9 +79,30 @@ TEST_F(BoardSetup, EditsKeepCountsAndMoveNumberInStep) {
 
 TEST_F(BoardSetup, DotsStayUntilTheNextFullRedraw) {
     StartInSetup();
+    EXPECT_TRUE(screen.CellsShowing(kImageDot).empty());  // entering setup draws the board
+    game->showmoves();
+    game->showmoves();  // on again: the dots of the position being edited
     game->putwhiteClick();
     ClickCell(33);
     EXPECT_EQ(screen.image(3, 4), kImageDot);  // now illegal, still dotted
+}
+
+// Turning Show last move on and off in setup mode leaves no mark, during the
+// setup or after it.
+TEST_F(BoardSetup, ShowsNeitherTheLastMoveNorTheOldDots) {
+    Start();
+    game->ViewOptionClick(ViewOption::ShowLastMove);
+    ClickCell(34);
+    ASSERT_EQ(screen.CellsShowing(kImageLastMove).size(), 1u);
+    game->SetupboardClick();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    EXPECT_TRUE(screen.CellsShowing(kImageDot).empty());
+    game->ViewOptionClick(ViewOption::ShowLastMove);
+    game->ViewOptionClick(ViewOption::ShowLastMove);
+    game->ViewOptionClick(ViewOption::ShowLastMove);
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
+    game->SetupboardClick();
+    EXPECT_TRUE(screen.CellsShowing(kImageLastMove).empty());
 }
 
 TEST_F(BoardSetup, WhitesMoveHandsTheStartPositionToTheComputer) {

@@ -116,6 +116,44 @@ TEST_F(PlayedGame, OpeningARecordLeavesWhatPlayLeft) {
     }
 }
 
+// Whatever the start of the record, the board shows exactly the dots of the
+// position opened: the person's legal squares where the person is to move,
+// none where the computer is or the game is over.
+TEST_F(PlayedGame, AnOpenedRecordShowsExactlyTheDotsOfItsPosition) {
+    const char* records[] = {
+        // Black to move, the person: the computer passes first.
+        "-----------X--------XX---X----X-X--X-XX-----OX-------OX---X----- X",
+        "d3c5",  // the person to move
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXX"
+        "XXXXXXXO"
+        "--------"
+        "--------"
+        "-------- X",
+        "OOOOOOOO"
+        "OOOOOOOO"
+        "OOOOOOOO"
+        "OOOO-OOO"
+        "OOOOOOOO"
+        "OOOOOOOO"
+        "OOOOOOOO"
+        "OOOOOOO- X",
+    };
+    for (const char* record : records) {
+        Start();
+        ASSERT_EQ(game->OpenRecord(record), std::nullopt) << record;
+        GameState& s = g();
+        std::vector<int> legal;
+        const bool personMoves = game->PersonToMove() && s.playerMustPass == 0;
+        for (int column = 1; column <= 8; ++column)
+            for (int row = 1; row <= 8; ++row)
+                if (personMoves && s.legalMap[column][row] == 1) legal.push_back(10 * column + row);
+        EXPECT_EQ(screen.CellsShowing(kImageDot), legal) << record;
+    }
+}
+
 TEST_F(PlayedGame, SavingWritesTheWholeLineWhileAnEarlierPositionShows) {
     Start();
     game->Fun11Click();

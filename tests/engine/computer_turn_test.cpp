@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/levels.h"
+#include "game/board_text.h"
 #include "game/history.h"
 #include "tests/game_fixture.h"
 
@@ -41,6 +42,39 @@ TEST_F(ComputerTurn, FinishedGamesAreAnnouncedWithoutSearching) {
         EXPECT_TRUE(screen.progress().empty());
         EXPECT_EQ(game->lastTurnOutcome(), TurnOutcome::GameOverAtStart);
     }
+}
+
+// A set-up board can leave the counters unlike the board. The move that takes
+// every disc of the player is found on the board: here b2 takes b3 but
+// leaves h2, whatever the player's counter says, so the search's own choice
+// (the corner) stands; and f4, taking the one disc there is, wins though the
+// counter says there are more.
+TEST_F(ComputerTurn, AWipeoutIsSeenOnTheBoardNotInTheCounters) {
+    Start();
+    const std::string empty(32, '-');
+    const std::string twoDiscs =
+        "--------"
+        "-------X"
+        "-X-----O"
+        "-O------" +
+        empty;
+    const std::string oneDisc =
+        "----------------"
+        "--------"
+        "---OX---" +
+        empty;
+    const auto play = [&](const std::string& rows, int32_t playerCounter) {
+        SetBoard(rows);
+        g().playerDiscs = playerCounter;
+        g().moveNumber = g().historyLength = 20;
+        game->ComputerMove();
+        return g().slotMove[21];
+    };
+    const int32_t searched = play(twoDiscs, 2);
+    ASSERT_NE(searched, 22) << "the search itself takes b2: no case";
+    EXPECT_EQ(play(twoDiscs, 1), searched);
+    EXPECT_EQ(play(oneDisc, 3), 64);
+    EXPECT_EQ(CountDiscs(g().board, kPlayer), 0);
 }
 
 TEST_F(ComputerTurn, TheSixtyFourthSquareIsRecordedBeforeTheResult) {

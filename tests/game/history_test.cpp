@@ -150,21 +150,67 @@ TEST_F(History, ForwardAndEndOnlyReachRecordedPositions) {
 
 TEST_F(History, NavigationShowsPassButtonExactlyWhenThePlayerCannotMove) {
     Start();
-    // Slot 3 holds a position where the player has no move; slot 4 one where it has.
+    // Slot 3 holds a position where the player has no move but the computer
+    // has (that of pass.script); slot 4 one where the player has a move.
     GameState& s = g();
     s.historyLength = 4;
     s.moveNumber = 4;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        s.savedBoard[3][cell] = s.savedBoard[4][cell] = s.board[cell];
+        s.savedBoard[4][cell] = s.board[cell];
+        s.savedBoard[3][cell] = IsPlayingCell(cell) ? kEmpty : kBorder;
     }
-    s.savedBoard[3][44] = s.savedBoard[3][55] = kComputer;
-    s.savedBoard[3][45] = s.savedBoard[3][54] = kComputer;
-    s.savedComputerDiscs[3] = 4;
+    for (int cell :
+         {21, 31, 41, 51, 61, 71, 81, 12, 13, 14, 15, 16, 17, 18, 25, 35, 28, 38, 48, 58, 68})
+        s.savedBoard[3][cell] = kComputer;
+    for (int cell : {11, 45, 78}) s.savedBoard[3][cell] = kPlayer;
+    s.savedComputerDiscs[3] = 21;
+    s.savedPlayerDiscs[3] = 3;
     game->takeback();
     EXPECT_TRUE(screen.visible(Control::btnpass));
     EXPECT_EQ(g().playerMustPass, 1);
     game->forward();
     EXPECT_FALSE(screen.visible(Control::btnpass));
+}
+
+// Mend: a position in which neither side can move is shown as the end of the
+// game, with its result in the end's words and no PASS, by every command
+// that shows a recorded position. The pass flag stays as the rules set it.
+TEST_F(History, AFinishedPositionShowsItsResultAndNoPass) {
+    const struct {
+        void (Game::*command)();
+        int32_t computerDiscs, playerDiscs;
+        std::string_view result;
+    } cases[] = {
+        {&Game::takeback, 4, 0, "orvan wins "},
+        {&Game::endpositionClick, 2, 2, "it's a draw"},
+        {&Game::startpositionClick, 1, 3, "you win    "},
+        {&Game::forward, 4, 0, "orvan wins "},
+    };
+    for (const auto& c : cases) {
+        Start();
+        // Slot 1 and slot 3 hold finished positions (all discs one side's,
+        // or counts as given, with nobody able to flank anything); slot 2
+        // and slot 4 the start position.
+        GameState& s = g();
+        const bool back = c.command == &Game::takeback || c.command == &Game::startpositionClick;
+        s.historyLength = back ? 4 : 3;
+        s.moveNumber = back ? 4 : 2;
+        const int finished = c.command == &Game::startpositionClick ? 1 : 3;
+        for (int slot = 1; slot <= 4; ++slot)
+            for (int cell = 0; cell < kCellCount; ++cell) s.savedBoard[slot][cell] = s.board[cell];
+        for (int cell : {44, 45, 54, 55}) s.savedBoard[finished][cell] = kEmpty;
+        const int cells[] = {11, 18, 81, 88};
+        for (int i = 0; i < 4; ++i)
+            s.savedBoard[finished][cells[i]] = i < c.computerDiscs ? kComputer : kPlayer;
+        s.savedComputerDiscs[finished] = c.computerDiscs;
+        s.savedPlayerDiscs[finished] = c.playerDiscs;
+        screen.SetVisible(Control::btnpass, true);
+        (game.get()->*c.command)();
+        ASSERT_EQ(g().moveNumber, finished);
+        EXPECT_FALSE(screen.visible(Control::btnpass)) << c.result;
+        EXPECT_EQ(screen.caption(Control::lblover), c.result);
+        EXPECT_EQ(g().playerMustPass, 1);
+    }
 }
 
 TEST_F(History, ShowMovesOffMeansNoDotsOnNavigation) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "records/game_record.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 
 namespace {
@@ -120,16 +122,17 @@ private slots:
         const int setup = static_cast<int>(items.indexOf(form_->Setupboard));
         QCOMPARE(items.size(), setup + 8);  // then a divider and Quit
         QVERIFY(items[setup + 1]->isSeparator());
-        QCOMPARE(items[setup + 2]->text(), QStringLiteral("Open game..."));
-        QCOMPARE(items[setup + 3]->text(), QStringLiteral("Save game..."));
-        QCOMPARE(items[setup + 4]->text(), QStringLiteral("Copy game"));
-        QCOMPARE(items[setup + 5]->text(), QStringLiteral("Paste game"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 2]->text()), QStringLiteral("Open game..."));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 3]->text()), QStringLiteral("Save game..."));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 4]->text()), QStringLiteral("Copy game"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 5]->text()), QStringLiteral("Paste game"));
         QCOMPARE(form_->OpenGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(form_->CopyGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(form_->PasteGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(form_->SaveGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         // No key does two things.
         QSet<QString> keys;
-        for (QMenu* menu : {form_->Game, form_->Level1})
+        for (QMenu* menu : {form_->Game, form_->Level1, form_->View1})
             for (QAction* action : menu->actions())
                 if (!action->shortcut().isEmpty()) {
                     const QString key = action->shortcut().toString();
@@ -266,6 +269,23 @@ private slots:
         QCOMPARE(picker.chosenGame(), 2);  // the first 8 x 8 game
         list->setCurrentItem(list->topLevelItem(2));
         QCOMPARE(picker.chosenGame(), 3);
+    }
+
+    void pickerShowsEveryColumnWhole() {
+        auto games = std::get<std::vector<orvan::RecordEntry>>(orvan::ReadRecords(kSeveralGames));
+        games[1].record.black = "Konstantina Papadimitriou-Lindqvist";
+        games[1].record.white = "Maximilian Oberhauser-Weißenbach";
+        GamePicker picker(games);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QTreeWidget* list = picker.list();
+        const QHeaderView* header = list->header();
+        for (int column = 0; column < list->columnCount(); ++column) {
+            QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                    list->viewport()->width());
+            const QString text = list->topLevelItem(1)->text(column);
+            QVERIFY(header->sectionSize(column) > list->fontMetrics().horizontalAdvance(text));
+        }
     }
 
     void pastingSeveralGamesAsksWhichOne() {

@@ -31,6 +31,7 @@
 #include "records/game_record.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 #include "ui/review_dialog.h"
 #include "ui/translation.h"
@@ -126,7 +127,9 @@ private:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
-    QString MenuTitle(int index) const { return form_->menuBar()->actions().at(index)->text(); }
+    QString MenuTitle(int index) const {
+        return orvan::ui::ShownCaption(form_->menuBar()->actions().at(index)->text());
+    }
 
 private slots:
     void init() {
@@ -153,9 +156,10 @@ private slots:
         if (german) {
             const QStringList menus{MenuTitle(0), MenuTitle(1), MenuTitle(2), MenuTitle(3)};
             QCOMPARE(menus, QStringList({"Partie", "Stufe", "Ansicht", "Über"}));
-            QCOMPARE(form_->New_game->text(), QStringLiteral("Neue Partie"));
-            QCOMPARE(form_->Fun11->text(), QStringLiteral("Spaß 1"));
-            QCOMPARE(form_->Orvan1->text(), QStringLiteral("Großmeister"));
+            QCOMPARE(orvan::ui::ShownCaption(form_->New_game->text()),
+                     QStringLiteral("Neue Partie"));
+            QCOMPARE(orvan::ui::ShownCaption(form_->Fun11->text()), QStringLiteral("Spaß 1"));
+            QCOMPARE(orvan::ui::ShownCaption(form_->Orvan1->text()), QStringLiteral("Großmeister"));
             QCOMPARE(form_->Label3->text(), QStringLiteral("Sie:"));
             QCOMPARE(form_->white->text(), QStringLiteral("Weiß am Zug"));
             QCOMPARE(form_->btnpass->text(), QStringLiteral("PASSEN"));
@@ -168,9 +172,10 @@ private slots:
         } else {
             const QStringList menus{MenuTitle(0), MenuTitle(1), MenuTitle(2), MenuTitle(3)};
             QCOMPARE(menus, QStringList({"Game", "Level", "View", "About"}));
-            QCOMPARE(form_->New_game->text(), QStringLiteral("New game"));
-            QCOMPARE(form_->Fun11->text(), QStringLiteral("Fun1 "));
-            QCOMPARE(form_->Orvan1->text(), QStringLiteral("Grand Master   "));
+            QCOMPARE(orvan::ui::ShownCaption(form_->New_game->text()), QStringLiteral("New game"));
+            QCOMPARE(orvan::ui::ShownCaption(form_->Fun11->text()), QStringLiteral("Fun1 "));
+            QCOMPARE(orvan::ui::ShownCaption(form_->Orvan1->text()),
+                     QStringLiteral("Grand Master   "));
             QCOMPARE(form_->Label3->text(), QStringLiteral("you:"));
             QCOMPARE(form_->white->text(), QStringLiteral("White's move"));
             QCOMPARE(form_->btnpass->text(), QStringLiteral("PASS"));

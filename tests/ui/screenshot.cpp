@@ -12,6 +12,8 @@
 // the picture waits for the values' last step. ORVAN_SCREENSHOT_REVIEW=1
 // opens Game > Review game..., waits for the review, picks the person's
 // costliest move and puts the panel beside the window in the picture.
+// ORVAN_SCREENSHOT_END=1 plays the game on to its end (PASS where there is no
+// move), e.g. with StatusBar=1 for the status bar's result.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,11 +62,18 @@ int main(int argc, char* argv[]) {
     QWidget* board = form.canvas();
     if (const QString record = qEnvironmentVariable("ORVAN_SCREENSHOT_RECORD"); !record.isEmpty())
         if (!form.OpenGameFile(record)) return 1;
-    // Moves of the player on its first dotted square, each answered by the computer.
+    // Moves of the player on its first dotted square, each answered by the
+    // computer, or every move to the end.
+    const bool toTheEnd = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_END") == 1;
     bool movesOk = false;
     int moves = qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_MOVES", &movesOk);
     if (!movesOk) moves = 3;
+    if (toTheEnd) moves = 64;
     for (int move = 0; move < moves; ++move) {
+        if (toTheEnd && !form.btnpass->isHidden()) {
+            form.btnpass->click();
+            continue;
+        }
         const orvan::GameState& g = form.game().state();
         QPoint square;
         for (int column = 8; column >= 1; --column)
@@ -78,7 +88,7 @@ int main(int argc, char* argv[]) {
                 .toPoint());
         QTest::qWait(100);
     }
-    form.game().hinton();
+    if (!toTheEnd) form.game().hinton();
     if (qEnvironmentVariableIntValue("ORVAN_SCREENSHOT_SETUP") == 1) {
         form.game().SetupboardClick();
         form.SetVisible(orvan::Control::btnpass, true);

@@ -6,18 +6,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
+#include "ui/board_images.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -66,14 +70,14 @@ private:
     }
     void PressCell(int cell) { Press(Centre(cell)); }
     // Moves the focus frame to the cell with arrow keys, then presses Enter.
-    void KeyToCell(int cell) {
+    void KeyToCell(int cell, bool enter = true) {
         const auto key = [this](Qt::Key k) { QTest::keyClick(form_->windowHandle(), k); };
         if (!form_->game().focus().shown) key(Qt::Key_Down);  // shows the frame
         while (form_->game().focus().column < cell / 10) key(Qt::Key_Right);
         while (form_->game().focus().column > cell / 10) key(Qt::Key_Left);
         while (form_->game().focus().row < cell % 10) key(Qt::Key_Down);
         while (form_->game().focus().row > cell % 10) key(Qt::Key_Up);
-        key(Qt::Key_Return);
+        if (enter) key(Qt::Key_Return);
     }
     int FirstLegal() {
         for (int c = 1; c <= 8; ++c)
@@ -97,7 +101,10 @@ private slots:
         Open();
         // One ticked item per option of the table, then the zoom.
         QList<QPair<QString, QKeySequence>> items;
+        int viewRows = 0;
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
+            if (row.menu != orvan::OptionMenu::View) continue;
+            ++viewRows;
             items.append({QString::fromUtf8(row.caption.data(), row.caption.size()), {}});
             QAction* item = form_->viewItem(row.option);
             QVERIFY(item->isCheckable());
@@ -112,10 +119,9 @@ private slots:
         const QList<QAction*> actions = form_->View1->actions();
         QCOMPARE(actions.size(), items.size());
         for (int i = 0; i < items.size(); ++i) {
-            QCOMPARE(actions[i]->text(), items[i].first);
+            QCOMPARE(orvan::ui::ShownCaption(actions[i]->text()), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
-            if (i < orvan::kViewOptionCount)
-                QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
+            if (i < viewRows) QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
         }
         form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
@@ -204,13 +210,78 @@ private slots:
         QTRY_COMPARE(canvas()->scale(), 2.0);
     }
 
+    void theWindowsOwnSizeAndZoomKeepTheDotsAndTheHint() {
+        Open();
+        PressCell(43);
+        form_->Hint1->trigger();
+        const int hint = orvan::CellOf(state().hintColumn, state().hintRow);
+        const int dot = FirstLegal() == hint ? 0 : FirstLegal();
+        QVERIFY(dot != 0);
+        const auto overlaysShown = [&] {
+            // What a window manager sends after a change of size has come.
+            QTest::qWait(300);
+            return Shown(Centre(dot)) == QColor(Qt::black) &&
+                   Shown(Centre(hint) + QPoint(0, 1)) == QColor(Qt::black);
+        };
+        QVERIFY(overlaysShown());
+        form_->resize(700, 500);  // still 100 %
+        QTRY_COMPARE(form_->centralWidget()->size(), QSize(700, 500 - form_->menuBar()->height()));
+        // The layout stands in the middle, on the window's background colour.
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(canvas()->geometry().center(), form_->centralWidget()->rect().center());
+        QCOMPARE(form_->centralWidget()->grab().toImage().pixelColor(2, 2),
+                 form_->palette().color(QPalette::Window));
+        QVERIFY(overlaysShown());
+        form_->ZoomIn1->trigger();
+        QCOMPARE(canvas()->scale(), 1.25);
+        QVERIFY(overlaysShown());
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        QVERIFY(overlaysShown());
+        form_->showNormal();
+        QTRY_VERIFY(!form_->isMaximized());
+        QVERIFY(overlaysShown());
+        // Any other repaint of the board removes them, as it always has.
+        QTest::qWait(600);
+        canvas()->repaint();
+        QVERIFY(Shown(Centre(dot)) != QColor(Qt::black));
+    }
+
+    void zoomStopsWhereTheWindowFillsTheScreen() {
+        // Beyond the screen: the window would open off its edges.
+        WriteSettings("[View]\nZoom=400\n");
+        Open();
+        const QRect free = form_->screen()->availableGeometry();
+        const auto fits = [&] {
+            return free.contains(QRect(free.topLeft(), form_->frameGeometry().size()));
+        };
+        QVERIFY(form_->game().view().zoomPercent < 400);
+        QVERIFY(fits());
+        form_->ActualSize1->trigger();
+        QCOMPARE(form_->game().view().zoomPercent, 100);
+        QVERIFY(!form_->ZoomOut1->isEnabled());
+        QVERIFY(!form_->ActualSize1->isEnabled());
+        for (int i = 0; i < 8 && form_->ZoomIn1->isEnabled(); ++i) {
+            form_->ZoomIn1->trigger();
+            QVERIFY(fits());
+            QVERIFY(form_->ZoomOut1->isEnabled() && form_->ActualSize1->isEnabled());
+        }
+        const int largest = form_->game().view().zoomPercent;
+        QVERIFY(largest > 100);
+        QVERIFY(!form_->ZoomIn1->isEnabled());
+        // Its key does nothing more either, and the stored zoom is one that fits.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form_->game().view().zoomPercent, largest);
+        QVERIFY(ReadSettings().contains("Zoom=" + QByteArray::number(largest)));
+    }
+
     void aMenuZoomInAMaximizedWindowStaysWithinIt() {
         Open();
         form_->showMaximized();
         QTRY_VERIFY(form_->isMaximized());
         const int fit =
-            orvan::ZoomToFit(canvas()->width(), canvas()->height(), orvan::ui::BoardCanvas::kWidth,
-                             orvan::ui::BoardCanvas::kHeight);
+            orvan::ZoomToFit(form_->centralWidget()->width(), form_->centralWidget()->height(),
+                             orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
         QTRY_COMPARE(form_->game().view().zoomPercent, fit);
         form_->ZoomIn1->trigger();  // the window is not resized to it: no step above
         QCOMPARE(form_->game().view().zoomPercent, fit);
@@ -256,8 +327,13 @@ private slots:
         QVERIFY(form_->animating());
         QCOMPARE(state().board[44], orvan::kPlayer);   // d4 is black already ...
         QVERIFY(Shown(Centre(44)).lightness() > 150);  // ... but still drawn white
+        // The counts change as the discs have turned.
+        QCOMPARE(form_->lblpdisc->text(), QStringLiteral("2"));
+        QCOMPARE(form_->lblhdisc->text(), QStringLiteral("2"));
         QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
         QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(form_->lblpdisc->text(), QString::number(state().playerDiscs));
+        QCOMPARE(form_->lblhdisc->text(), QString::number(state().computerDiscs));
         const QImage animated = canvas()->Picture();
         form_.reset();
 
@@ -266,6 +342,25 @@ private slots:
         PressCell(43);
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(canvas()->Picture(), animated);
+    }
+
+    void aTurningDiscIsDrawnWithoutItsSquaresFrame() {
+        // Above the disc, between the square's own frame lines, a turning
+        // square shows only its grey fill.
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage empty = orvan::ui::BoardImage(orvan::kImageEmpty, dpr);
+            const QImage white = orvan::ui::BoardImage(orvan::kImageWhite, dpr);
+            const QImage black = orvan::ui::BoardImage(orvan::kImageBlack, dpr);
+            for (const double progress : {0.1, 0.3, 0.45, 0.6, 0.9}) {
+                const QImage frame = orvan::ui::FlipFrame(empty, white, black, progress);
+                for (int x = qRound(2 * dpr); x < qRound(47 * dpr); ++x)
+                    QVERIFY2(frame.pixelColor(x, qRound(3 * dpr)) == QColor(224, 224, 224),
+                             qPrintable(QStringLiteral("dpr %1, progress %2, x %3")
+                                            .arg(dpr)
+                                            .arg(progress)
+                                            .arg(x)));
+            }
+        }
     }
 
     void inputDuringAnAnimationFinishesItAndIsHandled() {
@@ -293,6 +388,134 @@ private slots:
         form_->CopyGame1->trigger();
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(QApplication::clipboard()->text().size(), 4);  // "d3" and the answer
+    }
+
+    void aPressOrEnterDuringAnAnimationOnlyFinishesIt() {
+        Open();
+        form_->viewItem(orvan::ViewOption::AnimateMoves)->trigger();
+        form_->New_game->trigger();
+        // d3, then e6 80 ms later, while d3's discs still turn: e6 only
+        // finishes the animation, and the computer's c5 is shown.
+        PressCell(43);
+        QVERIFY(form_->animating());
+        QTest::qWait(80);
+        if (!form_->animating()) QSKIP("the machine took longer than the animation");
+        PressCell(56);
+        QVERIFY(!form_->animating());
+        QCOMPARE(state().moveNumber, 2);
+        QCOMPARE(state().slotMove[2], 35);
+        QCOMPARE(state().board[56], orvan::kEmpty);
+        QVERIFY(Shown(Centre(35)).lightness() > 150);  // c5 drawn white
+        QVERIFY(Shown(Centre(43)).lightness() < 80);
+        // Now e6 is a move the person has seen the position for.
+        PressCell(56);
+        QCOMPARE(state().board[56], orvan::kPlayer);
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->animating(), 5000);
+        QCOMPARE(state().moveNumber, 4);
+        // Enter while a move turns over: the frame stands on a legal square,
+        // but Enter only finishes the animation.
+        std::vector<int> legal;
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (state().legalMap[c][r] == 1) legal.push_back(10 * c + r);
+        QVERIFY(legal.size() >= 2);
+        KeyToCell(legal[0], false);
+        PressCell(legal[1]);
+        QVERIFY(form_->animating());
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(!form_->animating());
+        QCOMPARE(state().moveNumber, 6);
+        QCOMPARE(state().slotMove[5], legal[1]);
+    }
+
+    void passFromTheKeyboardTheMenuAndTheButton() {
+        // Every line to a black disc ends at the edge: black can never move;
+        // white can flank d5 or g8, and then neither side can move.
+        const QString position =
+            QStringLiteral("XOOOOOOOO-------O-------O-------OOOX----O-------O-------OOOOOOX- O");
+        const auto paste = [&] {
+            QApplication::clipboard()->setText(position);
+            form_->PasteGame1->trigger();
+            QVERIFY(form_->btnpass->isVisible());
+            QVERIFY(form_->Pass1->isEnabled());
+        };
+        const auto passed = [&] {
+            QVERIFY(!form_->btnpass->isVisible());
+            QVERIFY(!form_->Pass1->isEnabled());
+            QVERIFY(!form_->lblover->text().trimmed().isEmpty());
+        };
+        const auto tabToPass = [&] {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != form_->btnpass; ++i)
+                QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form_->btnpass);
+        };
+        Open();
+        QVERIFY(!form_->Pass1->isEnabled());
+        paste();
+        // Enter on the board does what a press there does: nothing.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(form_->btnpass->isVisible());
+        // Tab to PASS, then Space: it passes, though the board's frame shows.
+        QVERIFY(form_->game().focus().shown);
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+        passed();
+        paste();
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        passed();
+        // An arrow takes the keys back to the board.
+        paste();
+        tabToPass();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+        QVERIFY(form_->btnpass->isVisible());
+        // The Game menu's Pass, by its key P.
+        QTest::keyClick(form_->windowHandle(), Qt::Key_P);
+        passed();
+    }
+
+    void theStatusBarSaysWhatHappensAndPassAutomaticallyPasses() {
+        Open();
+        QStringList lines;
+        form_->onAnnounce = [&](QObject* source, int type) {
+            if (source == form_->lblstatus && type == QAccessible::Alert)
+                lines << form_->lblstatus->text();
+        };
+        QVERIFY(form_->statusBar()->isHidden());
+        const int height = form_->height();
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+        QVERIFY(ReadSettings().contains("StatusBar=1"));
+        QVERIFY(!form_->statusBar()->isHidden());
+        // The window grows by the line; the board keeps its size.
+        QTRY_COMPARE(form_->height(), height + form_->statusBar()->sizeHint().height());
+        QCOMPARE(canvas()->size(), QSize(629, 409));
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("Your move (black)"));
+        PressCell(43);
+        QCOMPARE(lines, (QStringList{"Your move (black)", "Thinking…", "Your move (black)"}));
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+        QTRY_COMPARE(form_->height(), height);
+        form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+
+        // Pass automatically, in the Game menu after Pass.
+        QAction* automatic = form_->viewItem(orvan::ViewOption::PassAutomatically);
+        const QList<QAction*> game = form_->Game->actions();
+        QCOMPARE(game.indexOf(automatic), game.indexOf(form_->Pass1) + 1);
+        automatic->trigger();
+        QVERIFY(ReadSettings().contains("PassAutomatically=1"));
+        QApplication::clipboard()->setText(
+            QStringLiteral("XOOOOOOOO-------O-------O-------OOOX----O-------O-------OOOOOOX- O"));
+        QElapsedTimer shown;
+        form_->PasteGame1->trigger();
+        shown.start();
+        QVERIFY(form_->btnpass->isVisible());
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("No move for you: press PASS"));
+        // The pass is made once the position has shown for about a second.
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->btnpass->isVisible(), 5000);
+        QVERIFY(shown.elapsed() >= 900);
+        QCOMPARE(form_->lblover->text(), QStringLiteral("orvan wins "));
+        QCOMPARE(form_->lblstatus->text(), QStringLiteral("Orvan wins 25–1"));
     }
 
     void aWholeGameCanBePlayedFromTheKeyboard() {

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/menu_style.h"
+#include "ui/mnemonics.h"
 #include "ui/orvan.h"
 #include "ui/unit1.h"
 
@@ -220,7 +222,7 @@ private slots:
     void menuHasItsCaptionsAndShortcuts() {
         Open();
         QStringList bar;
-        for (QAction* a : form_->menuBar()->actions()) bar << a->text();
+        for (QAction* a : form_->menuBar()->actions()) bar << orvan::ui::ShownCaption(a->text());
         QCOMPARE(bar, (QStringList{"Game", "Level", "View", "About"}));
         QVERIFY(form_->About1->menu() == nullptr);
 
@@ -235,12 +237,14 @@ private slots:
             {"Show moves", QKeySequence("Ctrl+M")},
             {"Invert discs", QKeySequence("Ctrl+D")},
             {"Hint", QKeySequence("Ctrl+H")},
+            {"Pass", QKeySequence(Qt::Key_P)},
+            {"Pass automatically", QKeySequence()},
             {"Review game...", QKeySequence("Ctrl+R")},
             {divider, QKeySequence()},
             {"Setup Board", QKeySequence()},
             {divider, QKeySequence()},
             {"Open game...", QKeySequence("Ctrl+O")},
-            {"Save game...", QKeySequence()},
+            {"Save game...", QKeySequence("Ctrl+Shift+S")},
             {"Copy game", QKeySequence("Ctrl+C")},
             {"Paste game", QKeySequence("Ctrl+V")},
             {divider, QKeySequence()},
@@ -249,7 +253,7 @@ private slots:
         const QList<QAction*> gameItems = form_->Game->actions();
         QCOMPARE(gameItems.size(), game.size());
         for (int i = 0; i < game.size(); ++i) {
-            QCOMPARE(gameItems[i]->text(), game[i].first);
+            QCOMPARE(orvan::ui::ShownCaption(gameItems[i]->text()), game[i].first);
             QCOMPARE(gameItems[i]->shortcut(), game[i].second);
             QCOMPARE(gameItems[i]->isSeparator(), game[i].first.isEmpty());
         }
@@ -268,10 +272,32 @@ private slots:
         const QList<QAction*> levelItems = form_->Level1->actions();
         QCOMPARE(levelItems.size(), levels.size());
         for (int i = 0; i < levels.size(); ++i) {
-            QCOMPARE(levelItems[i]->text(), levels[i].first);
+            QCOMPARE(orvan::ui::ShownCaption(levelItems[i]->text()), levels[i].first);
             QCOMPARE(levelItems[i]->shortcut(), levels[i].second);
             QCOMPARE(levelItems[i]->actionGroup(), form_->levelGroup);
         }
+    }
+
+    // Every menu and item has an underlined letter of its own caption,
+    // distinct within its menu; the caption shows as it always did.
+    void everyMenuAndItemHasAMnemonic() {
+        Open();
+        const auto check = [](const QList<QAction*>& actions) {
+            QSet<QChar> letters;
+            for (const QAction* action : actions) {
+                if (action->isSeparator()) continue;
+                const QString text = action->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+                QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text));
+                letters.insert(text.at(at + 1).toLower());
+                QCOMPARE(QString(text).remove(at, 1), orvan::ui::ShownCaption(text));
+            }
+        };
+        check(form_->menuBar()->actions());
+        for (QMenu* menu : {form_->Game, form_->Level1, form_->View1}) check(menu->actions());
+        QCOMPARE(form_->Fun11->text(), QStringLiteral("&Fun1 "));
+        QCOMPARE(form_->New_game->text(), QStringLiteral("&New game"));
     }
 
     void levelItemsFormOneRadioGroup() {
@@ -754,7 +780,9 @@ private slots:
 
     void menusShowATickOnlyOnTickedItems() {
         Open();
-        QVERIFY(dynamic_cast<orvan::ui::TickOnlyMenuStyle*>(form_->Game->style()) != nullptr);
+        // The Game and View menus tick their items alike.
+        for (QMenu* menu : {form_->Game, form_->View1})
+            QVERIFY(dynamic_cast<orvan::ui::TickOnlyMenuStyle*>(menu->style()) != nullptr);
         // Renders one menu item with a style.
         const auto render = [](QStyle* style, QStyleOptionMenuItem::CheckType type, bool checked) {
             QStyleOptionMenuItem item;

@@ -1,0 +1,21 @@
+// The status bar's lines, as the window translates them and the script runner
+// prints them; %1 and %2 are a colour ("black", "white") or the disc counts,
+// the winner's first.
+#pragma once
+
+#include <string_view>
+
+namespace orvan {
+
+inline constexpr std::string_view kStatusYourMove = "Your move (%1)";
+inline constexpr std::string_view kStatusComputersMove = "Orvan's move";
+inline constexpr std::string_view kStatusComputerPassed = "Orvan passed: your move again";
+inline constexpr std::string_view kStatusPressPass = "No move for you: press PASS";
+inline constexpr std::string_view kStatusComputerWins = "Orvan wins %1\u2013%2";
+inline constexpr std::string_view kStatusPersonWins = "You win %1\u2013%2";
+inline constexpr std::string_view kStatusDraw = "Draw %1\u2013%2";
+inline constexpr std::string_view kStatusPutWhite = "Setup: a click puts a white disc";
+inline constexpr std::string_view kStatusPutBlack = "Setup: a click puts a black disc";
+inline constexpr std::string_view kStatusPutNothing = "Setup: a click empties the square";
+
+}  // namespace orvan
