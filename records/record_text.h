@@ -22,8 +22,17 @@ constexpr bool IsBlank(char c) {
 }
 char Lower(char c);
 
-// A character as a message can show it.
+// A character as a message can show it: 'x', a line break or a tab by name,
+// any other byte by its number.
 std::string Shown(char c);
+
+// Where reading stopped, as a refusal ends: " (line 2, column 14)". `at` is an
+// offset into `text`; columns count characters, not the bytes of UTF-8.
+std::string Where(std::string_view text, size_t at);
+
+// "Not a <format>: <what> (line L, column C)".
+RecordError Refusal(std::string_view format, std::string_view what, std::string_view text,
+                    size_t at);
 
 // "c4" or "C4" to a cell; 0 when it is no square.
 int32_t ParseSquare(std::string_view name);

@@ -111,24 +111,12 @@
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>No es una partida: %1 inesperado en el carácter %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>No es una partida: no contiene jugadas</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>No es una posición: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>No es una partida GGF: debe empezar por «(;»</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>No es una partida GGF: %1 inesperado en el carácter %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -217,6 +205,62 @@
     <message>
         <source>White</source>
         <translation>Blancas</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>No es una transcripción: %1 inesperado</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>No es una transcripción: no contiene jugadas</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>No es una partida GGF: %1 inesperado</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>En el tablero GGF mueve %1, pero la primera jugada es de %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Un comienzo aleatorio (TY[%1]) no se puede reproducir sin su tablero BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>No es una partida PGN: %1 inesperado</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>No es una partida PGN: termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>No es una partida: un archivo binario que no es una base de datos WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>La base de datos WTHOR está dañada: su cabecera cuenta %1 partidas, pero sus %2 bytes contienen %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>No es una base de datos WTHOR: es su lista de jugadores o torneos (.JOU o .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>La base de datos WTHOR no contiene partidas</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>salto de línea</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
     </message>
 </context>
 <context>

@@ -111,24 +111,12 @@
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>Pas une partie : %1 inattendu au caractère %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>Pas une partie : elle ne contient aucun coup</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>Pas une position : %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>Pas une partie GGF : elle doit commencer par « (; »</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>Pas une partie GGF : %1 inattendu au caractère %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -217,6 +205,62 @@
     <message>
         <source>White</source>
         <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>Pas une transcription : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>Pas une transcription : elle ne contient aucun coup</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>Pas une partie GGF : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Sur le plateau GGF, le trait est aux %1, mais le premier coup est joué par les %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Un début aléatoire (TY[%1]) ne peut pas être rejoué sans son plateau BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>Pas une partie PGN : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>Pas une partie PGN : elle se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>Pas une partie : un fichier binaire qui n&apos;est pas une base WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>La base WTHOR est endommagée : son en-tête compte %1 parties, mais ses %2 octets en contiennent %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>Pas une base WTHOR : c&apos;est sa liste des joueurs ou des tournois (.JOU ou .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>La base WTHOR ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>saut de ligne</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
     </message>
 </context>
 <context>

@@ -111,24 +111,12 @@
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>Non è una partita: %1 inatteso al carattere %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>Non è una partita: non contiene mosse</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>Non è una posizione: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>Non è una partita GGF: deve iniziare con «(;»</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>Non è una partita GGF: %1 inatteso al carattere %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -217,6 +205,62 @@
     <message>
         <source>White</source>
         <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (riga %2, colonna %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>Non è una trascrizione: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>Non è una trascrizione: non contiene mosse</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>Non è una partita GGF: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Sulla scacchiera GGF muove %1, ma la prima mossa è del %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Un inizio casuale (TY[%1]) non si può rigiocare senza la sua scacchiera BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>Non è una partita PGN: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>Non è una partita PGN: finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>Non è una partita: un file binario che non è un database WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>Il database WTHOR è danneggiato: la sua intestazione conta %1 partite, ma i suoi %2 byte ne contengono %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>Non è un database WTHOR: è il suo elenco di giocatori o tornei (.JOU o .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>Il database WTHOR non contiene partite</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>a capo</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
     </message>
 </context>
 <context>

@@ -111,24 +111,12 @@
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>棋譜ではありません: %2 文字目に予期しない %1</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>棋譜ではありません: 手がありません</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>局面ではありません: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>GGF の棋譜ではありません: 「(;」で始まる必要があります</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>GGF の棋譜ではありません: %2 文字目に予期しない %1</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -217,6 +205,62 @@
     <message>
         <source>White</source>
         <translation>白</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (%2 行 %3 列)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>棋譜の手順ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>棋譜の手順ではありません: 手がありません</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>GGF の棋譜ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>GGF の盤面では %1 の手番ですが、最初の手は %2 のものです</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>ランダムな開始局面 (TY[%1]) は盤面 BO がないと再現できません</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>PGN の棋譜ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>PGN の棋譜ではありません: 途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>棋譜ではありません: WTHOR データベースではないバイナリファイルです</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>WTHOR データベースが壊れています: ヘッダーでは %1 局ですが、%2 バイトには %3 局しか入りません</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>WTHOR データベースではありません: 対局者または大会の一覧 (.JOU または .TRN) です</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>WTHOR データベースに対局がありません</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>タブ</translation>
     </message>
 </context>
 <context>

@@ -111,24 +111,12 @@
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>To nie jest partia: nieoczekiwany %1 na znaku %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>To nie jest partia: nie zawiera ruchów</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>To nie jest pozycja: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>To nie jest partia GGF: musi zaczynać się od „(;”</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>To nie jest partia GGF: nieoczekiwany %1 na znaku %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -217,6 +205,62 @@
     <message>
         <source>White</source>
         <translation>Białe</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (wiersz %2, kolumna %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>To nie jest zapis ruchów: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>To nie jest zapis ruchów: nie zawiera ruchów</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>To nie jest partia GGF: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Na planszy GGF ruch ma %1, ale pierwszy ruch wykonuje %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Losowego początku (TY[%1]) nie da się odtworzyć bez jego planszy BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>To nie jest partia PGN: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>To nie jest partia PGN: kończy się za wcześnie</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>To nie jest partia: plik binarny, który nie jest bazą WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>Baza WTHOR jest uszkodzona: nagłówek podaje %1 partii, ale jej %2 bajtów mieści %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>To nie jest baza WTHOR: to jej lista graczy lub turniejów (.JOU lub .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>Baza WTHOR nie zawiera partii</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>koniec wiersza</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulator</translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,10 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"(;GM[Othello]PB[me]BO[8 ---", "The GGF game is incomplete: it ends early"},
-        {"(;GM[Othello]B[f5]W[d6]", "The GGF game is incomplete: it ends early"},
+        {"(;GM[Othello]PB[me]BO[8 ---",
+         "The GGF game is incomplete: it ends early (line 1, column 28)"},
+        {"(;GM[Othello]B[f5]W[d6]",
+         "The GGF game is incomplete: it ends early (line 1, column 24)"},
         {"(;GM[Chess]B[f5];)", "Not an Othello game: GM[Chess]"},
         {"f5d6c3d3c4f4f6f3e6e7 a1", "Move 11 (a1) is not legal for Black"},
         {"(;GM[Othello]B[F5]B[D6];)", "Move 2 (d6) is not legal for Black"},
@@ -245,17 +247,23 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
          "Move 61 (a1) is not legal for " +
              std::string(ColourName(
                  Other(std::get<std::vector<Turn>>(CheckRecord(Read(full))).back().colour)))},
-        {std::string(62, '-') + "X", "Not a position: the board must have 64 squares"},
-        {std::string(66, 'X'), "Not a position: the board must have 64 squares"},
-        {std::string(63, '-') + "Z" + "X", "Not a position: the board must hold only X, O, - or ."},
+        {std::string(62, '-') + "X",
+         "Not a position: the board must have 64 squares (line 1, column 64)"},
+        {std::string(66, 'X'),
+         "Not a position: the board must have 64 squares (line 1, column 65)"},
+        {std::string(63, '-') + "Z" + "X",
+         "Not a position: the board must hold only X, O, - or . (line 1, column 64)"},
         {"(;GM[Othello]BO[8 " + std::string(63, '-') + "x O];)",
-         "The GGF board holds a wrong character: 'x'"},
+         "The GGF board holds a wrong character: 'x' (line 1, column 14)"},
         {"(;GM[Othello]BO[8 " + std::string(60, '-') + " O];)",
-         "The GGF board must have 64 squares and the side to move"},
-        {"f5 z9", "Not a game record: unexpected 'z' at character 4"},
+         "The GGF board must have 64 squares and the side to move (line 1, column 14)"},
+        {"f5 z9", "Not a transcript: unexpected 'z' (line 1, column 4)"},
+        {"f5\nd6 c3 d3\n  e3x", "Not a transcript: unexpected 'x' (line 3, column 5)"},
+        {"f5d612\n", "Not a transcript: unexpected line break (line 1, column 7)"},
+        {"Tiger", "Not a transcript: it holds no moves (line 1, column 6)"},
         {"", "The game record is empty"},
         {" \n\t", "The game record is empty"},
-        {binary, "Not a game record: unexpected byte 0x00 at character 1"},
+        {binary, "Not a game record: a binary file that is no WTHOR database (line 1, column 1)"},
         {std::string(10 << 20, 'f'), "The text is too long for a game record"},
         {"1 (;GM[Othello]TY[10];)\n1 (;GM[Othello]B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]B[F6]W[F3]B[E6]"
          "W[E7]B[A1];)",
@@ -269,7 +277,7 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         {"(;GM[Othello]TY[4]BO[4 -----O*--*O----- *];)(;GM[Othello]TY[6];)",
          "Game 1: Only 8 x 8 games can be read: TY[4]"},
         {"8 " + std::string(62, '*') + " O; A1:+2;",
-         "Not a position: the board must have 64 squares"},
+         "Not a position: the board must have 64 squares (line 1, column 67)"},
         {"% nothing but comments\n%\n", "The game record is empty"},
     };
     for (const auto& c : cases) {

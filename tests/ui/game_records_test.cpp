@@ -244,7 +244,8 @@ private slots:
         QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("missing.ggf"))));
         QTRY_COMPARE(boxes.texts().size(), 2);
         QCOMPARE(boxes.texts()[0],
-                 QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
+                 QStringLiteral("Not a game record: a binary file that is no WTHOR database "
+                                "(line 1, column 1)"));
         QVERIFY(boxes.texts()[1].startsWith(QStringLiteral("Cannot read ")));
         QCOMPARE(std::memcmp(&state(), &before, sizeof before), 0);
     }
