@@ -196,6 +196,11 @@ RecordError InGame(size_t games, int32_t number, RecordError error) {
     return error;
 }
 
+RecordError NoSuchGame(int32_t number, size_t games) {
+    return Error("There is no game " + std::to_string(number) + ": the text holds " +
+                 std::to_string(games) + (games == 1 ? " game" : " games"));
+}
+
 // Game `number` (0: the first 8 x 8 one, else the first of all) and its number.
 std::variant<int32_t, RecordError> Choose(const std::vector<RecordEntry>& games, int32_t number) {
     if (number == 0) {
@@ -204,13 +209,12 @@ std::variant<int32_t, RecordError> Choose(const std::vector<RecordEntry>& games,
         return 1;
     }
     if (number < 0 || static_cast<size_t>(number) > games.size())
-        return Error("There is no game " + std::to_string(number) + ": the text holds " +
-                     std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
+        return NoSuchGame(number, games.size());
     return number;
 }
 
-// One game of a text read in full, and how many the text holds. A WTHOR
-// database is listed, and only the chosen game's moves are read.
+// One game of a text read in full, and how many the text holds. Of a WTHOR
+// database only the header and the chosen game are read.
 struct ChosenEntry {
     int32_t number;
     size_t games;
@@ -218,6 +222,14 @@ struct ChosenEntry {
 };
 std::variant<ChosenEntry, RecordError> ReadChosen(std::string_view text, int32_t number,
                                                   const WthorNames& names) {
+    if (IsWthor(text) && text.size() <= kMaxDatabaseBytes) {
+        const auto count = CountWthor(text);
+        if (const auto* error = std::get_if<RecordError>(&count)) return *error;
+        const size_t games = std::get<size_t>(count);
+        const int32_t n = number == 0 ? 1 : number;
+        if (n < 0 || static_cast<size_t>(n) > games) return NoSuchGame(n, games);
+        return ChosenEntry{n, games, ReadWthorGame(text, static_cast<size_t>(n - 1), names)};
+    }
     auto read = ReadRecords(text, names);
     if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
     auto& games = std::get<std::vector<RecordEntry>>(read);
@@ -225,8 +237,7 @@ std::variant<ChosenEntry, RecordError> ReadChosen(std::string_view text, int32_t
     if (auto* error = std::get_if<RecordError>(&chosen)) return std::move(*error);
     const int32_t n = std::get<int32_t>(chosen);
     const size_t index = static_cast<size_t>(n - 1);
-    RecordEntry entry = IsWthor(text) ? ReadWthorGame(text, index, names) : std::move(games[index]);
-    return ChosenEntry{n, games.size(), std::move(entry)};
+    return ChosenEntry{n, games.size(), std::move(games[index])};
 }
 
 // The turns of a legal record, as CheckRecord; `result` gets the result when
@@ -318,7 +329,8 @@ std::string WriteRecord(const GameRecord& record, RecordFormat format, const Ggf
     if (format != RecordFormat::Ggf && HasStandardStart(record) && !record.moves.empty())
         return format == RecordFormat::Transcript
                    ? WriteTranscript(record)
-                   : WritePgn(record, header.date, header.black, header.white);
+                   : WritePgn(record, record.date.empty() ? header.date : record.date, header.black,
+                              header.white);
     return WriteGgf(record, header);
 }
 

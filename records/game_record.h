@@ -65,7 +65,7 @@ enum class RecordFormat { Ggf, Transcript, Pgn };
 
 // A transcript or PGN when asked for and the record has moves from the
 // standard start (an empty one would read as no game, and neither has a start
-// board), else GGF.
+// board), else GGF. PGN keeps the game's own date when it has one.
 std::string WriteRecord(const GameRecord& record, RecordFormat format, const GgfHeader& header);
 
 }  // namespace orvan

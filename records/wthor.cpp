@@ -77,8 +77,7 @@ bool IsWthor(std::string_view bytes) {
            Byte(bytes, 3) <= 31 && (size == 0 || size == 8 || size == 10);
 }
 
-std::variant<std::vector<RecordEntry>, RecordError> ListWthor(std::string_view bytes,
-                                                              const WthorNames& names) {
+std::variant<size_t, RecordError> CountWthor(std::string_view bytes) {
     const uint64_t games = Long(bytes, kGameCount);
     if (games == 0 && Word(bytes, kNameCount) != 0)
         return Error(
@@ -92,8 +91,16 @@ std::variant<std::vector<RecordEntry>, RecordError> ListWthor(std::string_view b
                      " games, but its " + std::to_string(bytes.size()) + " bytes hold " +
                      std::to_string(held));
     if (games == 0) return Error("The WTHOR database holds no games");
+    return static_cast<size_t>(games);
+}
+
+std::variant<std::vector<RecordEntry>, RecordError> ListWthor(std::string_view bytes,
+                                                              const WthorNames& names) {
+    const auto count = CountWthor(bytes);
+    if (const auto* error = std::get_if<RecordError>(&count)) return *error;
+    const size_t games = std::get<size_t>(count);
     std::vector<RecordEntry> entries;
-    entries.reserve(static_cast<size_t>(games));
+    entries.reserve(games);
     for (size_t i = 0; i < games; ++i) entries.push_back(Listed(bytes, i, names));
     return entries;
 }

@@ -31,6 +31,10 @@ inline constexpr size_t kWthorTournamentBytes = 26;
 // and a zero byte among them, which no text has. A text is never taken for one.
 bool IsWthor(std::string_view bytes);
 
+// How many games a database holds, once its header agrees with its size; the
+// refusal of the whole database otherwise.
+std::variant<size_t, RecordError> CountWthor(std::string_view bytes);
+
 // Every game of a database from its fixed fields (year, tournament, players,
 // score), its moves counted but not read, so that a list of 100,000 games is
 // quick. A header whose count disagrees with the size is refused whole.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/levels.h"
+#include "commands/record_files.h"
 #include "game/history.h"
 #include "game/rules.h"
 #include "records/game_record.h"
@@ -323,6 +324,43 @@ TEST_F(PlayedGame, PlayersKeepTheirNamesWhileTheGameFollowsTheRecord) {
     ASSERT_EQ(game->OpenRecord("(;GM[Othello]PB[Ann]PW[Bo]B[F5]W[D6];)"), std::nullopt);
     game->newgame();
     EXPECT_NE(game->RecordText(false, "d").find("PB[Player]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// The names beside a database: WTHOR.JOU and WTHOR.TRN in any case, else the
+// only file of each kind; none when there are several others.
+TEST(RecordFiles, CompanionNamesBesideADatabase) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvan-companion-names";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    };
+    const std::string database = (folder / "WTH_2025.wtb").string();
+    write("WTH_2025.wtb", WriteWthor({{0, 1, 2, 40, 40, {CellOf(6, 5)}}}, 2025));
+    write("wthor.jou", WriteWthorNames({"x", "Ann", "Bo"}, kWthorPlayerBytes));
+    write("other.JOU", WriteWthorNames({"x", "Cy", "Di"}, kWthorPlayerBytes));
+    write("club.TRN", WriteWthorNames({"Club cup"}, kWthorTournamentBytes));
+    const WthorNames names = CompanionNames(database);
+    ASSERT_EQ(names.players.size(), 3u);
+    EXPECT_EQ(names.players[1], "Ann");
+    ASSERT_EQ(names.tournaments.size(), 1u);
+    std::ifstream in(database, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto game = std::get<CheckedGame>(ReadCheckedGame(bytes, 1, names));
+    EXPECT_EQ(game.record.black, "Ann");
+    EXPECT_EQ(game.record.event, "Club cup");
+    // Two player files, neither named WTHOR: no names rather than a guess.
+    std::filesystem::remove(folder / "wthor.jou");
+    write("more.jou", WriteWthorNames({"x", "Ed"}, kWthorPlayerBytes));
+    EXPECT_TRUE(CompanionNames(database).players.empty());
+    EXPECT_TRUE(CompanionNames((folder / "missing" / "a.wtb").string()).players.empty());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
