@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Coups</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tournoi</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -287,10 +295,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Parties (*.ggf *.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Open game...</source>
         <translation>Ouvrir une partie…</translation>
     </message>
@@ -477,6 +481,34 @@
     <message>
         <source>Actual size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Parties (*.ggf *.pgn *.txt *.wtb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Parties GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Parties PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Transcriptions (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Copier comme transcription</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Copier en PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Mosse</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Torneo</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -287,10 +295,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Partite (*.ggf *.txt);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Open game...</source>
         <translation>Apri partita…</translation>
     </message>
@@ -477,6 +481,34 @@
     <message>
         <source>Actual size</source>
         <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Partite (*.ggf *.pgn *.txt *.wtb);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partite GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Partite PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Trascrizioni (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Copia come trascrizione</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Copia come PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Ruchy</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turniej</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -287,10 +295,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Partie (*.ggf *.txt);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>Open game...</source>
         <translation>Otwórz partię…</translation>
     </message>
@@ -477,6 +481,34 @@
     <message>
         <source>Actual size</source>
         <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Partie (*.ggf *.pgn *.txt *.wtb);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partie GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Partie PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Zapisy ruchów (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Kopiuj jako zapis ruchów</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Kopiuj jako PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 </TS>

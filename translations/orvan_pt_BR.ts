@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Lances</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Torneio</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -287,10 +295,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Partidas (*.ggf *.txt);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Open game...</source>
         <translation>Abrir partida…</translation>
     </message>
@@ -477,6 +481,34 @@
     <message>
         <source>Actual size</source>
         <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Partidas (*.ggf *.pgn *.txt *.wtb);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partidas GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Partidas PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Transcrições (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Copiar como transcrição</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Copiar como PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>比赛</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -287,10 +295,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>棋谱 (*.ggf *.txt);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Open game...</source>
         <translation>打开棋谱…</translation>
     </message>
@@ -477,6 +481,34 @@
     <message>
         <source>Actual size</source>
         <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>棋谱 (*.ggf *.pgn *.txt *.wtb);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF 棋谱 (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>PGN 棋谱 (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>着法记录 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>复制为着法记录</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>复制为 PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 </TS>
