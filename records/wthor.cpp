@@ -72,9 +72,14 @@ RecordEntry Listed(std::string_view bytes, size_t index, const WthorNames& names
 bool IsWthor(std::string_view bytes) {
     if (bytes.size() < kWthorHeaderBytes) return false;
     const std::string_view header = bytes.substr(0, kWthorHeaderBytes);
+    // The date it was made (century, year, month, day), or none at all.
+    const bool dated = Byte(bytes, 0) >= 19 && Byte(bytes, 0) <= 21 && Byte(bytes, 1) <= 99 &&
+                       Byte(bytes, 2) >= 1 && Byte(bytes, 2) <= 12 && Byte(bytes, 3) >= 1 &&
+                       Byte(bytes, 3) <= 31;
+    const bool undated = Long(bytes, 0) == 0;
     const uint32_t size = Byte(bytes, kBoardSize);
-    return header.find('\0') != std::string_view::npos && Byte(bytes, 2) <= 12 &&
-           Byte(bytes, 3) <= 31 && (size == 0 || size == 8 || size == 10);
+    return header.find('\0') != std::string_view::npos && (dated || undated) &&
+           (size == 0 || size == 8 || size == 10) && Byte(bytes, 13) <= 1 && Byte(bytes, 14) <= 60;
 }
 
 std::variant<size_t, RecordError> CountWthor(std::string_view bytes) {

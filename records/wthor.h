@@ -27,8 +27,10 @@ inline constexpr size_t kWthorGameBytes = 68;
 inline constexpr size_t kWthorPlayerBytes = 20;
 inline constexpr size_t kWthorTournamentBytes = 26;
 
-// Whether the bytes start with a WTHOR header: the dates and sizes in range
-// and a zero byte among them, which no text has. A text is never taken for one.
+// Whether the bytes start with a WTHOR header: a date of 1900 to 2199 or
+// none, the board size, game type and depth in range, and a zero byte among
+// them, which no text has. A text is never taken for one, nor a file that
+// starts with a signature of letters (PDF, ZIP, PNG, ELF).
 bool IsWthor(std::string_view bytes);
 
 // How many games a database holds, once its header agrees with its size; the

@@ -224,6 +224,8 @@ TEST(WthorReading, ABadHeaderOrSizeIsRefusedWhole) {
          "Not a game record: a binary file that is no WTHOR database (line 1, column 1)"},
         {std::string("PK\x03\x04", 4) + "zip",
          "Not a game record: a binary file that is no WTHOR database (line 1, column 3)"},
+        {std::string("PK\x03\x04\x14\0\0\0\x08\0\0\0\x08\0\0\0", 16) + "zip",
+         "Not a game record: a binary file that is no WTHOR database (line 1, column 3)"},
     };
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.bytes), c.message);
     // Names files that lie about their count give the names they hold.
