@@ -151,8 +151,9 @@ std::vector<RecordEntry> TranscriptGames(std::string_view text) {
     if (eachFromStart) {
         const auto* record = std::get_if<GameRecord>(&whole);
         if (record == nullptr || std::holds_alternative<RecordError>(Replay(*record, nullptr))) {
+            TextPlaces places(text);
             for (std::string_view line : lines)
-                games.push_back(EntryOf(ReadTranscript(line, text)));
+                games.push_back(EntryOf(ReadTranscript(line, &places)));
             return games;
         }
     }
@@ -183,8 +184,9 @@ std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view
         return Error("The game record is empty");
     if (!StartsAsPosition(kept)) return TranscriptGames(kept);
     std::vector<RecordEntry> games;
+    TextPlaces places(kept);
     for (std::string_view line : PositionLines(kept))
-        games.push_back(EntryOf(ReadPosition(line, kept)));
+        games.push_back(EntryOf(ReadPosition(line, &places)));
     if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
     return games;
 }

@@ -99,7 +99,7 @@ private:
         if (!game_.randomType.empty() && !game_.board)
             return Error("A random start (TY[" + game_.randomType +
                          "]) cannot be replayed without its board BO" +
-                         Where(text_, game_.randomAt));
+                         places_.Where(game_.randomAt));
         if (!game_.board || record.moves.empty() || !record.moves.front().colour ||
             *record.moves.front().colour == record.toMove)
             return std::nullopt;
@@ -111,7 +111,7 @@ private:
         return Error("The GGF board has " + std::string(ColourName(record.toMove)) +
                      " to move, but the first move is by " +
                      std::string(ColourName(Other(record.toMove))) +
-                     Where(text_, game_.firstMoveAt));
+                     places_.Where(game_.firstMoveAt));
     }
 
     // Once a game is refused, its later properties give only the names, the
@@ -159,7 +159,7 @@ private:
                 record.moves.push_back({square, colour});
             } else {
                 return Error("Move " + std::to_string(number) + " is no square: " + name + "[" +
-                             value + "]" + Where(text_, propertyAt_));
+                             value + "]" + places_.Where(propertyAt_));
             }
         }
         return std::nullopt;
@@ -191,7 +191,7 @@ private:
 
     // "8 <64 squares, blanks allowed> <side>", '*' black, 'O' white, '-' empty.
     std::optional<RecordError> Board(const std::string& value, GameRecord& record) const {
-        const std::string where = Where(text_, propertyAt_);
+        const std::string where = places_.Where(propertyAt_);
         std::string squares;
         for (char c : value) {
             if (IsBlank(c)) continue;
@@ -224,10 +224,10 @@ private:
         while (!AtEnd() && IsBlank(text_[at_])) ++at_;
     }
     RecordError Incomplete() const {
-        return Error("The GGF game is incomplete: it ends early" + Where(text_, at_));
+        return Error("The GGF game is incomplete: it ends early" + places_.Where(at_));
     }
     RecordError Unexpected() const {
-        return Refusal("GGF game", "unexpected " + Shown(text_[at_]), text_, at_);
+        return Refusal("GGF game", "unexpected " + Shown(text_[at_]), places_, at_);
     }
 
     // What one game's properties said so far.
@@ -239,6 +239,7 @@ private:
     };
 
     std::string_view text_;
+    mutable TextPlaces places_{text_};
     size_t at_ = 0;
     size_t propertyAt_ = 0;  // where the property being read starts
     GameFacts game_;

@@ -1,6 +1,7 @@
 #include "records/pgn.h"
 
 #include <cctype>
+#include <optional>
 
 #include "records/record_text.h"
 
@@ -68,7 +69,7 @@ private:
             if (AtEnd() || Peek() == '[') return std::nullopt;
             const char c = Peek();
             if (c == '{') {
-                const size_t end = text_.find('}', at_);
+                const size_t end = NextBrace(at_);
                 if (end == std::string_view::npos) return EndsEarly();
                 std::string_view comment = text_.substr(at_ + 1, end - at_ - 1);
                 while (!comment.empty() && IsBlank(comment.front())) comment.remove_prefix(1);
@@ -127,7 +128,7 @@ private:
         while (!AtEnd()) {
             const char c = text_[at_++];
             if (c == '{') {
-                const size_t end = text_.find('}', at_);
+                const size_t end = NextBrace(at_);
                 if (end == std::string_view::npos) break;
                 at_ = end + 1;
             } else if (c == '(') {
@@ -158,6 +159,17 @@ private:
         }
     }
 
+    // The first '}' from `at`. A search that found none answers for every
+    // later offset too, so that a text of many games, each with a comment
+    // left open, is read in time in proportion to its length.
+    size_t NextBrace(size_t at) {
+        if (!braceFrom_ || at < *braceFrom_ || (brace_ != std::string_view::npos && brace_ < at)) {
+            braceFrom_ = at;
+            brace_ = text_.find('}', at);
+        }
+        return brace_;
+    }
+
     // The characters from here to the next blank.
     std::string_view Word() const {
         size_t end = at_;
@@ -173,12 +185,15 @@ private:
     }
     RecordError Unexpected() const { return Unexpected(at_); }
     RecordError Unexpected(size_t at) const {
-        return Refusal(kFormat, "unexpected " + Shown(text_[at]), text_, at);
+        return Refusal(kFormat, "unexpected " + Shown(text_[at]), places_, at);
     }
-    RecordError EndsEarly() const { return Refusal(kFormat, "it ends early", text_, at_); }
+    RecordError EndsEarly() const { return Refusal(kFormat, "it ends early", places_, at_); }
 
     std::string_view text_;
+    mutable TextPlaces places_{text_};
     size_t at_ = 0;
+    std::optional<size_t> braceFrom_;  // where NextBrace searched last
+    size_t brace_ = 0;                 // and what it found
 };
 
 // A tag's value between quotes, '"' and '\' escaped.

@@ -26,12 +26,13 @@ std::string LowerWord(std::string_view word) {
 // The board text's parser reads the squares; this adds a size before them
 // ("8 "), the side to move after them, '*' for black, and on a problem line the
 // solutions after ';', which are skipped. Whatever else follows is the comment.
-std::variant<GameRecord, RecordError> ReadPosition(std::string_view text, std::string_view whole) {
-    if (whole.empty()) whole = text;
-    const size_t base = static_cast<size_t>(text.data() - whole.data());
+std::variant<GameRecord, RecordError> ReadPosition(std::string_view text, TextPlaces* places) {
+    TextPlaces own(text);
+    TextPlaces& where = places != nullptr ? *places : own;
+    const size_t base = static_cast<size_t>(text.data() - where.text().data());
     text = text.substr(0, text.find(';'));
     auto refused = [&](std::string_view what, size_t at) {
-        return Refusal(kFormat, "the " + std::string(what), whole, base + at);
+        return Refusal(kFormat, "the " + std::string(what), where, base + at);
     };
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;

@@ -12,10 +12,12 @@
 
 namespace orvan {
 
-// `text` is all of `whole` or one line of it; a refusal gives the line and
-// column in `whole`.
+class TextPlaces;
+
+// `text` is all of the text `places` counts in, or one line of it; a refusal
+// gives the line and column there.
 std::variant<GameRecord, RecordError> ReadPosition(std::string_view text,
-                                                   std::string_view whole = {});
+                                                   TextPlaces* places = nullptr);
 
 // Whether a text that is no GGF, PGN or WTHOR is a position: it starts with a
 // square of the board text or a size "8 ", where no transcript can.

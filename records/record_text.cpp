@@ -20,24 +20,39 @@ std::string Shown(char c) {
     return hex;
 }
 
-std::string Where(std::string_view text, size_t at) {
-    at = std::min(at, text.size());
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < at; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
+namespace {
+// A byte that starts a character: not one of UTF-8's continuation bytes.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
+std::string TextPlaces::Where(size_t at) {
+    at = std::min(at, text_.size());
+    for (; at_ < at; ++at_) {
+        if (text_[at_] == '\n') {
+            ++line_;
+            column_ = 1;
+        } else if (StartsCharacter(text_[at_])) {
+            ++column_;
         }
     }
-    return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+    while (at_ > at) {
+        --at_;
+        if (text_[at_] == '\n') {
+            // Back on the line before: its column counted from its start.
+            --line_;
+            const size_t start = at_ == 0 ? 0 : text_.rfind('\n', at_ - 1) + 1;
+            column_ = 1 + static_cast<size_t>(std::count_if(
+                              text_.begin() + static_cast<std::ptrdiff_t>(start),
+                              text_.begin() + static_cast<std::ptrdiff_t>(at_), StartsCharacter));
+        } else if (StartsCharacter(text_[at_])) {
+            --column_;
+        }
+    }
+    return " (line " + std::to_string(line_) + ", column " + std::to_string(column_) + ")";
 }
 
-RecordError Refusal(std::string_view format, std::string_view what, std::string_view text,
-                    size_t at) {
-    return Error("Not a " + std::string(format) + ": " + std::string(what) + Where(text, at));
+RecordError Refusal(std::string_view format, std::string_view what, TextPlaces& places, size_t at) {
+    return Error("Not a " + std::string(format) + ": " + std::string(what) + places.Where(at));
 }
 
 int32_t ParseSquare(std::string_view name) {

@@ -20,15 +20,15 @@ bool LooksLikeSquare(std::string_view text, size_t at) {
 
 }  // namespace
 
-std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text,
-                                                     std::string_view whole) {
-    if (whole.empty()) whole = text;
-    const size_t base = static_cast<size_t>(text.data() - whole.data());
+std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text, TextPlaces* places) {
+    TextPlaces own(text);
+    TextPlaces& where = places != nullptr ? *places : own;
+    const size_t base = static_cast<size_t>(text.data() - where.text().data());
     GameRecord record;
     record.startBoard = StandardStartBoard();
     size_t i = 0;
     auto unexpected = [&](size_t at) {
-        return Refusal(kFormat, "unexpected " + Shown(text[at]), whole, base + at);
+        return Refusal(kFormat, "unexpected " + Shown(text[at]), where, base + at);
     };
     auto wordStart = [&](size_t at) {
         return at == 0 || IsBlank(text[at - 1]) || text[at - 1] == ',';
@@ -75,7 +75,7 @@ std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text,
         }
     }
     if (record.moves.empty())
-        return Refusal(kFormat, "it holds no moves", whole, base + text.size());
+        return Refusal(kFormat, "it holds no moves", where, base + text.size());
     return record;
 }
 

@@ -13,13 +13,15 @@
 
 namespace orvan {
 
-// `text` is all of `whole` or a part of it, such as one line; a refusal gives
-// the line and column in `whole`. What follows the moves on a line, from the
+class TextPlaces;
+
+// `text` is all of the text `places` counts in, or a part of it such as one
+// line; a refusal gives the line and column there. What follows the moves on a line, from the
 // first word that is no move and does not look like a square, is the record's
 // comment. The moves name no side: where capitals mark black's, the turns say
 // as much, a side without a move passing unwritten.
 std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text,
-                                                     std::string_view whole = {});
+                                                     TextPlaces* places = nullptr);
 
 // The first move's square of a transcript line, 0 when it starts otherwise.
 int32_t FirstSquare(std::string_view line);
