@@ -227,6 +227,7 @@ private:
         return Error("The GGF game is incomplete: it ends early" + places_.Where(at_));
     }
     RecordError Unexpected() const {
+        if (AtEnd()) return Incomplete();
         return Refusal("GGF game", "unexpected " + Shown(text_[at_]), places_, at_);
     }
 

@@ -185,6 +185,7 @@ private:
     }
     RecordError Unexpected() const { return Unexpected(at_); }
     RecordError Unexpected(size_t at) const {
+        if (at >= text_.size()) return EndsEarly();
         return Refusal(kFormat, "unexpected " + Shown(text_[at]), places_, at);
     }
     RecordError EndsEarly() const { return Refusal(kFormat, "it ends early", places_, at_); }

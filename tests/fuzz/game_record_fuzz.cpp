@@ -50,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    // The same bytes as a database's names files: every name within its field.
+    const orvan::WthorNames names = orvan::ReadWthorNames(text, text);
+    if (orvan::IsWthor(text)) {
+        const auto named = orvan::ReadRecords(text, names);
+        CHECK(named.index() == all.index());
+    }
     auto parsed = orvan::ReadRecord(text);
     if (const auto* error = std::get_if<orvan::RecordError>(&parsed)) {
         CHECK(!error->message.empty());

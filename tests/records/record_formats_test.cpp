@@ -72,6 +72,7 @@ TEST(PgnReading, RefusalsSayWhereTheGameBreaksAndTheNextStillReads) {
     } cases[] = {
         {"[Black \"Ann\"\n1. f5", "Not a PGN game: unexpected '1' (line 2, column 1)"},
         {"[Black \"Ann", "Not a PGN game: it ends early (line 1, column 12)"},
+        {"[Black ", "Not a PGN game: it ends early (line 1, column 8)"},
         {"[Event \"e\"]\n1. f5 {d6", "Not a PGN game: it ends early (line 2, column 7)"},
         {"[Event \"e\"]\n1. f5 d6 2. z9", "Not a PGN game: unexpected 'z' (line 2, column 13)"},
         {"[Event \"e\"]\n1. f5 d6x", "Not a PGN game: unexpected 'x' (line 2, column 9)"},
