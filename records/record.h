@@ -57,7 +57,9 @@ inline constexpr size_t kMaxRecordBytes = 1 << 20;
 // up to this size (and one byte more, to see that it is longer).
 inline constexpr size_t kMaxDatabaseBytes = 64 << 20;
 
-// One game of a text, as far as it could be read.
+// One game of a text, as far as it could be read. A WTHOR database's games
+// are listed from their fixed fields: the names, result, date and count of
+// squares, the moves left unread until the game is chosen.
 struct RecordEntry {
     GameRecord record;                 // the names and the result text even when refused
     int32_t size = 8;                  // the board's size
