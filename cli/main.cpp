@@ -14,8 +14,8 @@
 //   levels                        the playing levels, number and name
 //   help [COMMAND], --help, --version
 //   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
-//   record [--game N] [--write ggf|transcript]  one game of the record on stdin,
-//                                 as read, or as Orvan writes it
+//   record [--game N] [--write ggf|transcript|pgn] [FILE]  one game of the record
+//                                 in FILE or on stdin, as read, or as Orvan writes it
 
 #include <algorithm>
 #include <charconv>
@@ -37,6 +37,7 @@
 #include "cli/fit_estimate.h"
 #include "cli/gtp.h"
 #include "cli/headless_game.h"
+#include "cli/record_bench.h"
 #include "cli/record_reader.h"
 #include "cli/script_runner.h"
 #include "cli/solve_bench.h"
@@ -45,6 +46,7 @@
 #include "commands/game_review.h"
 #include "commands/ini_file.h"
 #include "commands/levels.h"
+#include "commands/record_files.h"
 #include "engine/computer_turn.h"
 #include "engine/perft.h"
 #include "game/rules.h"
@@ -58,10 +60,10 @@ constexpr const char* kUsage =
     "usage: orvan-engine perft DEPTH | analyze | play level=L seed=S [switch] [record]\n"
     "       orvan-engine bench [fast | positions [fast] | time | gtp]\n"
     "       orvan-engine script [--level N] | gtp [--level L]\n"
-    "       orvan-engine record [--game N] [--write ggf|transcript]\n"
+    "       orvan-engine record [--game N] [--write ggf|transcript|pgn] [FILE]\n"
     "       orvan-engine solve [--all] [--threads N] [--tt MB] | review [--game N] FILE\n"
     "       orvan-engine bench-solve [--problems R] [--threads L] [--tt MB] [--no-moves]\n"
-    "                    [--estimate N] | fit-estimate GAMES SEED\n"
+    "                    [--estimate N] | fit-estimate GAMES SEED | bench-records [GAMES]\n"
     "       orvan-engine levels | help [COMMAND] | --help | --version\n";
 
 struct CommandHelp {
@@ -126,13 +128,15 @@ constexpr CommandHelp kCommandHelp[] = {
      "    also); the command orvan-level changes it during a game. The commands:\n"
      "{gtp-commands}"},
     {"record",
-     "record [--game N] [--write ggf|transcript]\n"
-     "    Reads a game record from standard input, as Paste game does (a transcript,\n"
-     "    GGF with any number of games, or a position), and prints game N of it\n"
-     "    (default: the first 8 x 8 game): 'games G', 'game N', 'start BOARD SIDE',\n"
-     "    'turns X:f5 O:d6 X:pass ...' with every pass, 'result RE' ('-' without).\n"
-     "    With --write, prints the game as Orvan writes it instead. A refused\n"
-     "    record prints 'error MESSAGE' and exits with status 1.\n"},
+     "record [--game N] [--write ggf|transcript|pgn] [FILE]\n"
+     "    Reads a game record from FILE or standard input, as Open game does (GGF,\n"
+     "    PGN, a transcript or book lines, a position, a WTHOR database with the\n"
+     "    .JOU and .TRN files beside it), and prints game N of it (default: the\n"
+     "    first 8 x 8 game): 'games G', 'game N', 'start BOARD SIDE', 'turns X:f5\n"
+     "    O:d6 X:pass ...' with every pass, 'result RE' ('-' without), and\n"
+     "    'comment TEXT' when it has one. With --write, prints the game as Orvan\n"
+     "    writes it instead. A refused record prints 'error MESSAGE' and exits\n"
+     "    with status 1.\n"},
     {"solve",
      "solve [--all] [--threads N] [--tt MB]\n"
      "    Solves the positions read from standard input, one a line (BOARD SIDE, a\n"
@@ -149,6 +153,10 @@ constexpr CommandHelp kCommandHelp[] = {
     {"fit-estimate",
      "fit-estimate GAMES SEED\n"
      "    Fits the estimate's weights over self-play games; prints the weights file.\n"},
+    {"bench-records",
+     "bench-records [GAMES]\n"
+     "    Times listing a WTHOR database of GAMES games (default 100000), made in\n"
+     "    memory, and opening its last game.\n"},
     {"levels",
      "levels\n"
      "    Prints the playing levels, one per line in the order of the Level menu:\n"
@@ -296,31 +304,61 @@ int RunGtp(int argc, char** argv) {
     return 0;
 }
 
+// A record's bytes, from a file or standard input: one byte over the limit is
+// enough for the reader to refuse them.
+std::string ReadRecordBytes(std::istream& in) {
+    std::string bytes;
+    char chunk[1 << 16];
+    while (bytes.size() <= kMaxDatabaseBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxDatabaseBytes + 1) bytes.resize(kMaxDatabaseBytes + 1);
+    return bytes;
+}
+
 int RunRecord(int argc, char** argv) {
     int32_t number = 0;
     RecordOutput output = RecordOutput::Summary;
     bool haveGame = false;
     bool haveWrite = false;
+    const char* path = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (i + 1 == argc) return Usage();
-        const std::string_view value = argv[++i];
-        if (arg == "--game" && !haveGame) {
-            haveGame = true;
-            if (!ParseNumber(value, &number) || number < 1) return Usage();
-        } else if (arg == "--write" && !haveWrite && (value == "ggf" || value == "transcript")) {
-            haveWrite = true;
-            output = value == "ggf" ? RecordOutput::Ggf : RecordOutput::Transcript;
+        if (arg == "--game" || arg == "--write") {
+            if (i + 1 == argc) return Usage();
+            const std::string_view value = argv[++i];
+            if (arg == "--game" && !haveGame) {
+                haveGame = true;
+                if (!ParseNumber(value, &number) || number < 1) return Usage();
+            } else if (arg == "--write" && !haveWrite &&
+                       (value == "ggf" || value == "transcript" || value == "pgn")) {
+                haveWrite = true;
+                output = value == "ggf"          ? RecordOutput::Ggf
+                         : value == "transcript" ? RecordOutput::Transcript
+                                                 : RecordOutput::Pgn;
+            } else {
+                return Usage();
+            }
+        } else if (path == nullptr && !arg.empty() && arg[0] != '-') {
+            path = argv[i];
         } else {
             return Usage();
         }
     }
-    // One byte over the limit is enough for the reader to refuse the text.
-    std::string text(kMaxRecordBytes + 1, '\0');
-    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(std::cin.gcount()));
-    const RecordReport report =
-        ReportRecord(text, number, output, GgsDate(static_cast<int64_t>(std::time(nullptr))));
+    std::string text;
+    WthorNames names;
+    if (path != nullptr) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "orvan-engine: cannot read %s\n", path);
+            return 1;
+        }
+        text = ReadRecordBytes(file);
+        if (IsWthor(text)) names = CompanionNames(path);
+    } else {
+        text = ReadRecordBytes(std::cin);
+    }
+    const RecordReport report = ReportRecord(
+        text, number, output, GgsDate(static_cast<int64_t>(std::time(nullptr))), names);
     std::fputs(report.text.c_str(), stdout);
     return report.refused ? 1 : 0;
 }
@@ -428,10 +466,9 @@ int RunReview(int argc, char** argv) {
         std::fprintf(stderr, "orvan-engine: cannot read %s\n", path);
         return 1;
     }
-    std::string text(kMaxRecordBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    const auto checked = ReadCheckedGame(text, number);
+    const std::string text = ReadRecordBytes(file);
+    const auto checked =
+        ReadCheckedGame(text, number, IsWthor(text) ? CompanionNames(path) : WthorNames{});
     if (const auto* error = std::get_if<RecordError>(&checked)) {
         std::printf("error %s\n", error->message.c_str());
         return 1;
@@ -470,6 +507,14 @@ int main(int argc, char** argv) {
     if (command == "bench-solve") return RunBenchSolve(argc, argv);
     if (command == "solve") return RunSolve(argc, argv);
     if (command == "review") return RunReview(argc, argv);
+    if (command == "bench-records") {
+        int games = 100000;
+        if (argc > 3 || (argc == 3 && (!ParseNumber(std::string_view(argv[2]), &games) ||
+                                       games < 1 || games > 900000)))
+            return Usage();
+        RunRecordBench(games, stdout);
+        return 0;
+    }
     if (command == "fit-estimate") {
         int games = 0;
         uint64_t seed = 0;

@@ -105,13 +105,19 @@ public:
     // Game records. The current line of play runs from its start (New game or a
     // confirmed set-up) to the last recorded move, whatever position is shown.
     GameRecord CurrentRecord() const;
-    // The line as a transcript when `preferTranscript` and it has moves from
-    // the standard position, else as GGF dated `date`.
-    std::string RecordText(bool preferTranscript, std::string_view date) const;
+    // The line in `format` when it has moves from the standard position, else
+    // as GGF; dated `date`.
+    std::string RecordText(RecordFormat format, std::string_view date) const;
+    // A transcript when `preferTranscript`, as Copy game writes it.
+    std::string RecordText(bool preferTranscript, std::string_view date) const {
+        return RecordText(preferTranscript ? RecordFormat::Transcript : RecordFormat::Ggf, date);
+    }
     // A legal record becomes the game, played through the game's own routines:
-    // game `number` of the text, 0 for its first 8 x 8 one. Otherwise returns
-    // the reason, and nothing has changed.
-    std::optional<std::string> OpenRecord(std::string_view text, int32_t number = 0);
+    // game `number` of the text, 0 for its first 8 x 8 one; a WTHOR database's
+    // players and tournaments are named from `names`. Otherwise returns the
+    // reason, and nothing has changed.
+    std::optional<std::string> OpenRecord(std::string_view text, int32_t number = 0,
+                                          const WthorNames& names = {});
 
     // The review of the line of play (review_commands.cpp), whose turns are
     // `turns`. Shows the position before turn `turn` (from 0) as navigation

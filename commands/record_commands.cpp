@@ -168,7 +168,7 @@ bool Game::FollowsOpenedRecord(const GameRecord& line) const {
     return true;
 }
 
-std::string Game::RecordText(bool preferTranscript, std::string_view date) const {
+std::string Game::RecordText(RecordFormat format, std::string_view date) const {
     const GameRecord record = CurrentRecord();
     const std::string computer = "Orvan " + std::string(LevelName(g_.levelNumber));
     const bool personBlack = g_.playerImage == kImageBlack;
@@ -178,11 +178,12 @@ std::string Game::RecordText(bool preferTranscript, std::string_view date) const
         header.black = opened_->record.black;
         header.white = opened_->record.white;
     }
-    return WriteRecord(record, preferTranscript, header);
+    return WriteRecord(record, format, header);
 }
 
-std::optional<std::string> Game::OpenRecord(std::string_view text, int32_t number) {
-    auto checked = ReadCheckedGame(text, number);
+std::optional<std::string> Game::OpenRecord(std::string_view text, int32_t number,
+                                            const WthorNames& names) {
+    auto checked = ReadCheckedGame(text, number, names);
     if (const auto* error = std::get_if<RecordError>(&checked)) return error->message;
     CheckedGame& game = std::get<CheckedGame>(checked);
     PlayRecord(game.record, game.turns);

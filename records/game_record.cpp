@@ -7,8 +7,10 @@
 #include "game/board_text.h"
 #include "game/game_state.h"
 #include "game/rules.h"
+#include "records/pgn.h"
 #include "records/position.h"
 #include "records/record_text.h"
+#include "records/wthor.h"
 
 namespace orvan {
 
@@ -60,6 +62,16 @@ std::string WithoutComments(std::string_view text) {
     return kept;
 }
 
+// Where a byte that no text holds first appears (a control character other
+// than the blanks); npos when there is none.
+size_t BinaryAt(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && !IsBlank(text[i])) || byte == 0x7F) return i;
+    }
+    return std::string_view::npos;
+}
+
 RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
     RecordEntry entry;
     if (auto* error = std::get_if<RecordError>(&read)) {
@@ -109,7 +121,52 @@ int FinalResult(int black, int white) {
     return 0;
 }
 
-std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view text) {
+namespace {
+
+std::variant<std::vector<Turn>, RecordError> Replay(const GameRecord& record,
+                                                    std::optional<int>* result);
+
+bool IsOpeningSquare(int32_t square) {
+    return square == CellOf(3, 4) || square == CellOf(4, 3) || square == CellOf(5, 6) ||
+           square == CellOf(6, 5);
+}
+
+// One game a line when every line starts from the start, as in an opening or
+// XOT list, and the lines do not make one legal game together; else one game,
+// perhaps wrapped over several lines.
+std::vector<RecordEntry> TranscriptGames(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!std::all_of(line.begin(), line.end(), IsBlank)) lines.push_back(line);
+    }
+    auto whole = ReadTranscript(text);
+    const bool eachFromStart =
+        lines.size() > 1 && std::all_of(lines.begin(), lines.end(), [](std::string_view line) {
+            return IsOpeningSquare(FirstSquare(line));
+        });
+    std::vector<RecordEntry> games;
+    if (eachFromStart) {
+        const auto* record = std::get_if<GameRecord>(&whole);
+        if (record == nullptr || std::holds_alternative<RecordError>(Replay(*record, nullptr))) {
+            TextPlaces places(text);
+            for (std::string_view line : lines)
+                games.push_back(EntryOf(ReadTranscript(line, &places)));
+            return games;
+        }
+    }
+    games.push_back(EntryOf(std::move(whole)));
+    return games;
+}
+
+}  // namespace
+
+std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view text,
+                                                                const WthorNames& names) {
+    if (text.size() > kMaxDatabaseBytes) return Error("The text is too long for a game record");
+    if (IsWthor(text)) return ListWthor(text, names);
     if (text.size() > kMaxRecordBytes) return Error("The text is too long for a game record");
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
@@ -117,25 +174,33 @@ std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view
     size_t first = 0;
     while (first < text.size() && IsBlank(text[first])) ++first;
     if (first == text.size()) return Error("The game record is empty");
+    if (const size_t at = BinaryAt(text); at != std::string_view::npos)
+        return Error("Not a game record: a binary file that is no WTHOR database" +
+                     Where(text, at));
+    if (IsPgn(text)) return ReadPgn(text);
     if (text[first] == '(' || text.find("(;") != std::string_view::npos) return ReadGgf(text);
     const std::string kept = WithoutComments(text);
     if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
         return Error("The game record is empty");
+    if (!StartsAsPosition(kept)) return TranscriptGames(kept);
     std::vector<RecordEntry> games;
-    if (kept.find_first_of("XO*") == std::string::npos) {
-        games.push_back(EntryOf(ReadTranscript(kept)));
-        return games;
-    }
-    for (std::string_view line : PositionLines(kept)) games.push_back(EntryOf(ReadPosition(line)));
+    TextPlaces places(kept);
+    for (std::string_view line : PositionLines(kept))
+        games.push_back(EntryOf(ReadPosition(line, &places)));
     if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
     return games;
 }
 
 namespace {
 
-RecordError InGame(const std::vector<RecordEntry>& games, int32_t number, RecordError error) {
-    if (games.size() > 1) error.message = "Game " + std::to_string(number) + ": " + error.message;
+RecordError InGame(size_t games, int32_t number, RecordError error) {
+    if (games > 1) error.message = "Game " + std::to_string(number) + ": " + error.message;
     return error;
+}
+
+RecordError NoSuchGame(int32_t number, size_t games) {
+    return Error("There is no game " + std::to_string(number) + ": the text holds " +
+                 std::to_string(games) + (games == 1 ? " game" : " games"));
 }
 
 // Game `number` (0: the first 8 x 8 one, else the first of all) and its number.
@@ -146,9 +211,35 @@ std::variant<int32_t, RecordError> Choose(const std::vector<RecordEntry>& games,
         return 1;
     }
     if (number < 0 || static_cast<size_t>(number) > games.size())
-        return Error("There is no game " + std::to_string(number) + ": the text holds " +
-                     std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
+        return NoSuchGame(number, games.size());
     return number;
+}
+
+// One game of a text read in full, and how many the text holds. Of a WTHOR
+// database only the header and the chosen game are read.
+struct ChosenEntry {
+    int32_t number;
+    size_t games;
+    RecordEntry entry;
+};
+std::variant<ChosenEntry, RecordError> ReadChosen(std::string_view text, int32_t number,
+                                                  const WthorNames& names) {
+    if (IsWthor(text) && text.size() <= kMaxDatabaseBytes) {
+        const auto count = CountWthor(text);
+        if (const auto* error = std::get_if<RecordError>(&count)) return *error;
+        const size_t games = std::get<size_t>(count);
+        const int32_t n = number == 0 ? 1 : number;
+        if (n < 0 || static_cast<size_t>(n) > games) return NoSuchGame(n, games);
+        return ChosenEntry{n, games, ReadWthorGame(text, static_cast<size_t>(n - 1), names)};
+    }
+    auto read = ReadRecords(text, names);
+    if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
+    auto& games = std::get<std::vector<RecordEntry>>(read);
+    auto chosen = Choose(games, number);
+    if (auto* error = std::get_if<RecordError>(&chosen)) return std::move(*error);
+    const int32_t n = std::get<int32_t>(chosen);
+    const size_t index = static_cast<size_t>(n - 1);
+    return ChosenEntry{n, games.size(), std::move(games[index])};
 }
 
 // The turns of a legal record, as CheckRecord; `result` gets the result when
@@ -200,31 +291,27 @@ std::variant<std::vector<Turn>, RecordError> Replay(const GameRecord& record,
 
 }  // namespace
 
-std::variant<GameRecord, RecordError> ReadRecord(std::string_view text) {
-    auto read = ReadRecords(text);
+std::variant<GameRecord, RecordError> ReadRecord(std::string_view text, const WthorNames& names) {
+    auto read = ReadChosen(text, 0, names);
     if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
-    const auto& games = std::get<std::vector<RecordEntry>>(read);
-    const int32_t number = std::get<int32_t>(Choose(games, 0));
-    const RecordEntry& entry = games[static_cast<size_t>(number - 1)];
-    if (entry.error) return InGame(games, number, *entry.error);
-    return entry.record;
+    ChosenEntry& chosen = std::get<ChosenEntry>(read);
+    if (chosen.entry.error) return InGame(chosen.games, chosen.number, *chosen.entry.error);
+    return std::move(chosen.entry.record);
 }
 
-std::variant<CheckedGame, RecordError> ReadCheckedGame(std::string_view text, int32_t number) {
-    auto read = ReadRecords(text);
+std::variant<CheckedGame, RecordError> ReadCheckedGame(std::string_view text, int32_t number,
+                                                       const WthorNames& names) {
+    auto read = ReadChosen(text, number, names);
     if (auto* error = std::get_if<RecordError>(&read)) return std::move(*error);
-    const auto& games = std::get<std::vector<RecordEntry>>(read);
-    auto chosen = Choose(games, number);
-    if (auto* error = std::get_if<RecordError>(&chosen)) return std::move(*error);
+    ChosenEntry& chosen = std::get<ChosenEntry>(read);
     CheckedGame game;
-    game.number = std::get<int32_t>(chosen);
-    game.games = static_cast<int32_t>(games.size());
-    const RecordEntry& entry = games[static_cast<size_t>(game.number - 1)];
-    if (entry.error) return InGame(games, game.number, *entry.error);
-    game.record = entry.record;
+    game.number = chosen.number;
+    game.games = static_cast<int32_t>(chosen.games);
+    if (chosen.entry.error) return InGame(chosen.games, game.number, *chosen.entry.error);
+    game.record = std::move(chosen.entry.record);
     auto turns = Replay(game.record, &game.result);
     if (auto* error = std::get_if<RecordError>(&turns))
-        return InGame(games, game.number, std::move(*error));
+        return InGame(chosen.games, game.number, std::move(*error));
     game.turns = std::move(std::get<std::vector<Turn>>(turns));
     return game;
 }
@@ -240,9 +327,12 @@ GameRecord WrittenRecord(const CheckedGame& game) {
     record.result = game.result;
     return record;
 }
-std::string WriteRecord(const GameRecord& record, bool preferTranscript, const GgfHeader& header) {
-    if (preferTranscript && HasStandardStart(record) && !record.moves.empty())
-        return WriteTranscript(record);
+std::string WriteRecord(const GameRecord& record, RecordFormat format, const GgfHeader& header) {
+    if (format != RecordFormat::Ggf && HasStandardStart(record) && !record.moves.empty())
+        return format == RecordFormat::Transcript
+                   ? WriteTranscript(record)
+                   : WritePgn(record, record.date.empty() ? header.date : record.date, header.black,
+                              header.white);
     return WriteGgf(record, header);
 }
 

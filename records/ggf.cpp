@@ -3,9 +3,11 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "game/board_text.h"
 #include "game/game_state.h"
+#include "game/rules.h"
 #include "records/record_text.h"
 
 namespace orvan {
@@ -47,6 +49,12 @@ private:
     // The game's properties after its "(;", to its ";)" or to where its text
     // breaks off or goes wrong.
     void ReadGame(RecordEntry& entry) {
+        game_ = GameFacts{};
+        ReadProperties(entry);
+        if (!entry.error) entry.error = Replayable(entry.record);
+    }
+
+    void ReadProperties(RecordEntry& entry) {
         auto broken = [&](RecordError error) {
             if (!entry.error) entry.error = std::move(error);
         };
@@ -60,6 +68,7 @@ private:
                 return broken(Unexpected());
             }
             if (Take(')')) return;
+            propertyAt_ = at_;
             std::string name;
             while (!AtEnd() && std::isalpha(static_cast<unsigned char>(Peek())))
                 name += static_cast<char>(std::toupper(static_cast<unsigned char>(text_[at_++])));
@@ -83,10 +92,32 @@ private:
         }
     }
 
+    // What the game's text says that its moves must agree with: a random start
+    // needs its board, and the board's side to move must be the first mover
+    // unless that side has no move.
+    std::optional<RecordError> Replayable(const GameRecord& record) const {
+        if (!game_.randomType.empty() && !game_.board)
+            return Error("A random start (TY[" + game_.randomType +
+                         "]) cannot be replayed without its board BO" +
+                         places_.Where(game_.randomAt));
+        if (!game_.board || record.moves.empty() || !record.moves.front().colour ||
+            *record.moves.front().colour == record.toMove)
+            return std::nullopt;
+        auto g = std::make_unique<GameState>();
+        ReadBoardText(record.startBoard, kRecordColours, g->board);
+        const int32_t code = record.toMove == Colour::Black ? kRecordColours.blackCode
+                                                            : Opponent(kRecordColours.blackCode);
+        if (!HasLegalMove(*g, code)) return std::nullopt;
+        return Error("The GGF board has " + std::string(ColourName(record.toMove)) +
+                     " to move, but the first move is by " +
+                     std::string(ColourName(Other(record.toMove))) +
+                     places_.Where(game_.firstMoveAt));
+    }
+
     // Once a game is refused, its later properties give only the names, the
     // result, the size and the count of moves.
-    static std::optional<RecordError> Property(const std::string& name, const std::string& value,
-                                               RecordEntry& entry) {
+    std::optional<RecordError> Property(const std::string& name, const std::string& value,
+                                        RecordEntry& entry) {
         GameRecord& record = entry.record;
         const bool refused = entry.error.has_value();
         if (name == "PB") {
@@ -109,6 +140,7 @@ private:
                 return Error("Only 8 x 8 games can be read: the board is " + std::to_string(size) +
                              " x " + std::to_string(size));
             }
+            game_.board = true;
             if (!refused) return Board(value, record);
         } else if (name == "B" || name == "W") {
             const Colour colour = name == "B" ? Colour::Black : Colour::White;
@@ -116,6 +148,7 @@ private:
             for (char c : value.substr(0, value.find('/')))
                 if (!IsBlank(c)) move += c;
             const size_t number = record.moves.size() + 1;
+            if (number == 1) game_.firstMoveAt = propertyAt_;
             if (IsPassWord(move)) {
                 if (!refused) record.moves.push_back({kPass, colour});
                 return std::nullopt;
@@ -126,7 +159,7 @@ private:
                 record.moves.push_back({square, colour});
             } else {
                 return Error("Move " + std::to_string(number) + " is no square: " + name + "[" +
-                             value + "]");
+                             value + "]" + places_.Where(propertyAt_));
             }
         }
         return std::nullopt;
@@ -136,11 +169,19 @@ private:
     // starts, anti games and so on, all played on the board BO gives with
     // ordinary moves. Only the size matters here; 0, or no number at all,
     // leaves it to BO. A size other than 8, once given, stays.
-    static std::optional<RecordError> Type(const std::string& value, RecordEntry& entry) {
+    std::optional<RecordError> Type(const std::string& value, RecordEntry& entry) {
         std::string type;
         for (char c : value)
             if (!IsBlank(c)) type += c;
         const size_t digits = !type.empty() && Lower(type.front()) == 's' ? 1 : 0;
+        // r<n>: a start of n random discs or moves, which only BO can give.
+        for (size_t r = type.find_first_of("rR", digits); r != std::string::npos;
+             r = type.find_first_of("rR", r + 1)) {
+            if (r + 1 < type.size() && std::isdigit(static_cast<unsigned char>(type[r + 1]))) {
+                game_.randomType = value;
+                game_.randomAt = propertyAt_;
+            }
+        }
         const int32_t size = LeadingNumber(type, digits);
         if (size <= 0) return std::nullopt;
         if (entry.size == 8) entry.size = size;
@@ -149,24 +190,25 @@ private:
     }
 
     // "8 <64 squares, blanks allowed> <side>", '*' black, 'O' white, '-' empty.
-    static std::optional<RecordError> Board(const std::string& value, GameRecord& record) {
+    std::optional<RecordError> Board(const std::string& value, GameRecord& record) const {
+        const std::string where = places_.Where(propertyAt_);
         std::string squares;
         for (char c : value) {
             if (IsBlank(c)) continue;
             if (c != '*' && c != 'O' && c != '-' && c != '8')
-                return Error("The GGF board holds a wrong character: " + Shown(c));
+                return Error("The GGF board holds a wrong character: " + Shown(c) + where);
             squares += c == '*' ? 'X' : c;
         }
         if (squares.empty() || squares.front() != '8')
-            return Error("The GGF board must start with its size 8");
+            return Error("The GGF board must start with its size 8" + where);
         squares.erase(0, 1);
         if (squares.size() != 65 || (squares.back() != 'X' && squares.back() != 'O'))
-            return Error("The GGF board must have 64 squares and the side to move");
+            return Error("The GGF board must have 64 squares and the side to move" + where);
         record.toMove = squares.back() == 'X' ? Colour::Black : Colour::White;
         squares.pop_back();
         int32_t board[kCellCount];
         if (const char* reason = ReadBoardText(squares, kRecordColours, board))
-            return Error(std::string("The GGF board is wrong: ") + reason);
+            return Error(std::string("The GGF board is wrong: ") + reason + where);
         record.startBoard = BoardText(board, kRecordColours);
         return std::nullopt;
     }
@@ -181,14 +223,27 @@ private:
     void SkipBlanks() {
         while (!AtEnd() && IsBlank(text_[at_])) ++at_;
     }
-    static RecordError Incomplete() { return Error("The GGF game is incomplete: it ends early"); }
+    RecordError Incomplete() const {
+        return Error("The GGF game is incomplete: it ends early" + places_.Where(at_));
+    }
     RecordError Unexpected() const {
-        return Error("Not a GGF game: unexpected " + Shown(text_[at_]) + " at character " +
-                     std::to_string(at_ + 1));
+        if (AtEnd()) return Incomplete();
+        return Refusal("GGF game", "unexpected " + Shown(text_[at_]), places_, at_);
     }
 
+    // What one game's properties said so far.
+    struct GameFacts {
+        bool board = false;      // BO was given
+        std::string randomType;  // a TY of a random start
+        size_t randomAt = 0;
+        size_t firstMoveAt = 0;
+    };
+
     std::string_view text_;
+    mutable TextPlaces places_{text_};
     size_t at_ = 0;
+    size_t propertyAt_ = 0;  // where the property being read starts
+    GameFacts game_;
 };
 
 }  // namespace
@@ -212,7 +267,10 @@ std::string Escaped(std::string_view value) {
 std::string WriteGgf(const GameRecord& record, const GgfHeader& header) {
     std::string text = "(;GM[Othello]PC[Orvan]DT[" + Escaped(header.date) + "]PB[" +
                        Escaped(header.black) + "]PW[" + Escaped(header.white) + "]RE[";
-    if (record.result) {
+    // An unfinished game keeps the result its record gave: a resignation or time.
+    if (!record.result && !record.resultText.empty()) {
+        text += Escaped(record.resultText) + "]";
+    } else if (record.result) {
         const int difference = *record.result;
         text += std::string(difference >= 0 ? "+" : "-") +
                 std::to_string(difference >= 0 ? difference : -difference) + ".000]";

@@ -1,5 +1,7 @@
-// A position: the 64-square board text and optionally the side to move, also
-// as a problem line with its solutions after ';', and a file of such lines.
+// A position: the 64-square board text and optionally the side to move, as a
+// letter or a word ("X", "*", "O", "Black", "White"), perhaps a value or a
+// comment after it, also as a problem line with its solutions after ';', and
+// a file of such lines.
 #pragma once
 
 #include <string_view>
@@ -10,7 +12,16 @@
 
 namespace orvan {
 
-std::variant<GameRecord, RecordError> ReadPosition(std::string_view text);
+class TextPlaces;
+
+// `text` is all of the text `places` counts in, or one line of it; a refusal
+// gives the line and column there.
+std::variant<GameRecord, RecordError> ReadPosition(std::string_view text,
+                                                   TextPlaces* places = nullptr);
+
+// Whether a text that is no GGF, PGN or WTHOR is a position: it starts with a
+// square of the board text or a size "8 ", where no transcript can.
+bool StartsAsPosition(std::string_view text);
 
 // The lines of a text that holds several positions, one a line, as a problem
 // file does: every line that is not blank. None when the text holds at most

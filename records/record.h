@@ -31,10 +31,16 @@ struct GameRecord {
     // Once the game is over: black's discs minus white's, the empty squares
     // counted for the winner (FinalResult).
     std::optional<int> result;
-    // As the record gives them (GGF PB, PW and RE); empty when it does not.
+    // As the record gives them (GGF PB, PW and RE, PGN tags, WTHOR's names
+    // and score); empty when it does not.
     std::string black;
     std::string white;
     std::string resultText;
+    std::string event;  // PGN Event, WTHOR's tournament
+    std::string date;   // PGN Date, WTHOR's year
+    // What a book line or a position line holds after its moves or side, a
+    // PGN game's comments, WTHOR's theoretical score.
+    std::string comment;
 };
 
 // The result of a finished game from the discs of each side: the empty
@@ -47,8 +53,13 @@ struct RecordError {
 
 // Longer texts are refused unread: no game record comes near it.
 inline constexpr size_t kMaxRecordBytes = 1 << 20;
+// A WTHOR database may be larger, up to about a million games; a file is read
+// up to this size (and one byte more, to see that it is longer).
+inline constexpr size_t kMaxDatabaseBytes = 64 << 20;
 
-// One game of a text, as far as it could be read.
+// One game of a text, as far as it could be read. A WTHOR database's games
+// are listed from their fixed fields: the names, result, date and count of
+// squares, the moves left unread until the game is chosen.
 struct RecordEntry {
     GameRecord record;                 // the names and the result text even when refused
     int32_t size = 8;                  // the board's size

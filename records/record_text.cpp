@@ -11,11 +11,48 @@ namespace orvan {
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 std::string Shown(char c) {
+    if (c == '\n' || c == '\r') return "line break";
+    if (c == '\t') return "tab";
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x21 && byte < 0x7f) return std::string("'") + c + "'";
     char hex[16];
     std::snprintf(hex, sizeof hex, "byte 0x%02X", byte);
     return hex;
+}
+
+namespace {
+// A byte that starts a character: not one of UTF-8's continuation bytes.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
+std::string TextPlaces::Where(size_t at) {
+    at = std::min(at, text_.size());
+    for (; at_ < at; ++at_) {
+        if (text_[at_] == '\n') {
+            ++line_;
+            column_ = 1;
+        } else if (StartsCharacter(text_[at_])) {
+            ++column_;
+        }
+    }
+    while (at_ > at) {
+        --at_;
+        if (text_[at_] == '\n') {
+            // Back on the line before: its column counted from its start.
+            --line_;
+            const size_t start = at_ == 0 ? 0 : text_.rfind('\n', at_ - 1) + 1;
+            column_ = 1 + static_cast<size_t>(std::count_if(
+                              text_.begin() + static_cast<std::ptrdiff_t>(start),
+                              text_.begin() + static_cast<std::ptrdiff_t>(at_), StartsCharacter));
+        } else if (StartsCharacter(text_[at_])) {
+            --column_;
+        }
+    }
+    return " (line " + std::to_string(line_) + ", column " + std::to_string(column_) + ")";
+}
+
+RecordError Refusal(std::string_view format, std::string_view what, TextPlaces& places, size_t at) {
+    return Error("Not a " + std::string(format) + ": " + std::string(what) + places.Where(at));
 }
 
 int32_t ParseSquare(std::string_view name) {

@@ -22,8 +22,33 @@ constexpr bool IsBlank(char c) {
 }
 char Lower(char c);
 
-// A character as a message can show it.
+// A character as a message can show it: 'x', a line break or a tab by name,
+// any other byte by its number.
 std::string Shown(char c);
+
+// Where reading stopped in one text, as a refusal ends: " (line 2, column
+// 14)"; columns count characters, not the bytes of UTF-8. Each answer walks
+// from the offset asked for last, so that the many refusals of a long text
+// (one a broken game or line) take time in proportion to the text, not to its
+// square.
+class TextPlaces {
+public:
+    explicit TextPlaces(std::string_view text) : text_(text) {}
+    std::string Where(size_t at);
+    std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
+    size_t at_ = 0;      // the offset asked for last
+    size_t line_ = 1;    // its line
+    size_t column_ = 1;  // and column
+};
+
+// A place asked for once.
+inline std::string Where(std::string_view text, size_t at) { return TextPlaces(text).Where(at); }
+
+// "Not a <format>: <what> (line L, column C)".
+RecordError Refusal(std::string_view format, std::string_view what, TextPlaces& places, size_t at);
 
 // "c4" or "C4" to a cell; 0 when it is no square.
 int32_t ParseSquare(std::string_view name);

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Coups</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tournoi</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>Pas une partie : %1 inattendu au caractère %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>Pas une partie : elle ne contient aucun coup</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>Pas une position : %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>Pas une partie GGF : elle doit commencer par « (; »</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>Pas une partie GGF : %1 inattendu au caractère %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>Édition : un clic vide la case</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>Pas une transcription : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>Pas une transcription : elle ne contient aucun coup</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>Pas une partie GGF : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Sur le plateau GGF, le trait est aux %1, mais le premier coup est joué par les %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Un début aléatoire (TY[%1]) ne peut pas être rejoué sans son plateau BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>Pas une partie PGN : %1 inattendu</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>Pas une partie PGN : elle se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>Pas une partie : un fichier binaire qui n&apos;est pas une base WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>La base WTHOR est endommagée : son en-tête compte %1 parties, mais ses %2 octets en contiennent %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>Pas une base WTHOR : c&apos;est sa liste des joueurs ou des tournois (.JOU ou .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>La base WTHOR ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>saut de ligne</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Parties (*.ggf *.txt);;Tous les fichiers (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>Ouvrir une partie…</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Parties (*.ggf *.pgn *.txt *.wtb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Parties GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Parties PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Transcriptions (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Copier comme transcription</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Copier en PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Mosse</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Torneo</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>Non è una partita: %1 inatteso al carattere %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>Non è una partita: non contiene mosse</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>Non è una posizione: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>Non è una partita GGF: deve iniziare con «(;»</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>Non è una partita GGF: %1 inatteso al carattere %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>Disposizione: un clic svuota la casella</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (riga %2, colonna %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>Non è una trascrizione: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>Non è una trascrizione: non contiene mosse</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>Non è una partita GGF: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Sulla scacchiera GGF muove %1, ma la prima mossa è del %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Un inizio casuale (TY[%1]) non si può rigiocare senza la sua scacchiera BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>Non è una partita PGN: %1 inatteso</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>Non è una partita PGN: finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>Non è una partita: un file binario che non è un database WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>Il database WTHOR è danneggiato: la sua intestazione conta %1 partite, ma i suoi %2 byte ne contengono %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>Non è un database WTHOR: è il suo elenco di giocatori o tornei (.JOU o .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>Il database WTHOR non contiene partite</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>a capo</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Partite (*.ggf *.txt);;Tutti i file (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>Apri partita…</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>Sta pensando…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Partite (*.ggf *.pgn *.txt *.wtb);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partite GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Partite PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Trascrizioni (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Copia come trascrizione</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Copia come PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>大会</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>棋譜ではありません: %2 文字目に予期しない %1</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>棋譜ではありません: 手がありません</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>局面ではありません: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>GGF の棋譜ではありません: 「(;」で始まる必要があります</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>GGF の棋譜ではありません: %2 文字目に予期しない %1</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>盤面編集: クリックでマスを空けます</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (%2 行 %3 列)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>棋譜の手順ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>棋譜の手順ではありません: 手がありません</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>GGF の棋譜ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>GGF の盤面では %1 の手番ですが、最初の手は %2 のものです</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>ランダムな開始局面 (TY[%1]) は盤面 BO がないと再現できません</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>PGN の棋譜ではありません: 予期しない %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>PGN の棋譜ではありません: 途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>棋譜ではありません: WTHOR データベースではないバイナリファイルです</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>WTHOR データベースが壊れています: ヘッダーでは %1 局ですが、%2 バイトには %3 局しか入りません</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>WTHOR データベースではありません: 対局者または大会の一覧 (.JOU または .TRN) です</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>WTHOR データベースに対局がありません</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>タブ</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>棋譜 (*.ggf *.txt);;すべてのファイル (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>棋譜を開く...</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>棋譜 (*.ggf *.pgn *.txt *.wtb);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF 棋譜 (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>PGN 棋譜 (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>棋譜の手順 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>手順としてコピー</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>PGN としてコピー</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Ruchy</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turniej</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>To nie jest partia: nieoczekiwany %1 na znaku %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>To nie jest partia: nie zawiera ruchów</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>To nie jest pozycja: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>To nie jest partia GGF: musi zaczynać się od „(;”</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>To nie jest partia GGF: nieoczekiwany %1 na znaku %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>Ustawianie: kliknięcie czyści pole</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (wiersz %2, kolumna %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>To nie jest zapis ruchów: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>To nie jest zapis ruchów: nie zawiera ruchów</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>To nie jest partia GGF: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>Na planszy GGF ruch ma %1, ale pierwszy ruch wykonuje %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Losowego początku (TY[%1]) nie da się odtworzyć bez jego planszy BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>To nie jest partia PGN: nieoczekiwany %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>To nie jest partia PGN: kończy się za wcześnie</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>To nie jest partia: plik binarny, który nie jest bazą WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>Baza WTHOR jest uszkodzona: nagłówek podaje %1 partii, ale jej %2 bajtów mieści %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>To nie jest baza WTHOR: to jej lista graczy lub turniejów (.JOU lub .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>Baza WTHOR nie zawiera partii</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>koniec wiersza</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulator</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Partie (*.ggf *.txt);;Wszystkie pliki (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>Otwórz partię…</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>Myśli…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Partie (*.ggf *.pgn *.txt *.wtb);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partie GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Partie PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Zapisy ruchów (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Kopiuj jako zapis ruchów</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Kopiuj jako PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

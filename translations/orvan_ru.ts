@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>Ходы</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Турнир</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>Это не партия: неожиданный %1 в символе %2</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>Это не партия: в ней нет ходов</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>Это не позиция: %1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>Это не партия GGF: она должна начинаться с «(;»</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>Это не партия GGF: неожиданный %1 в символе %2</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>Расстановка: щелчок очищает поле</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>Это не запись ходов: неожиданный %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>Это не запись ходов: в ней нет ходов</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>Это не партия GGF: неожиданный %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>На доске GGF ход за %1, но первый ход делают %2</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>Случайное начало (TY[%1]) нельзя воспроизвести без его доски BO</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>Это не партия PGN: неожиданный %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>Это не партия PGN: она обрывается</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>Это не партия: двоичный файл, не являющийся базой WTHOR</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>База WTHOR повреждена: в заголовке %1 партий, но её %2 байт вмещают %3</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>Это не база WTHOR: это её список игроков или турниров (.JOU или .TRN)</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>В базе WTHOR нет партий</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>Партии (*.ggf *.txt);;Все файлы (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>Открыть партию…</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>Думает…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>Партии (*.ggf *.pgn *.txt *.wtb);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Партии GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>Партии PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>Записи ходов (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>Копировать как запись ходов</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>Копировать как PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -31,6 +31,14 @@
         <source>Moves</source>
         <translation>手数</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>比赛</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -111,24 +119,12 @@
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>Not a game record: unexpected %1 at character %2</source>
-        <translation>不是棋谱：第 %2 个字符处有意外的 %1</translation>
-    </message>
-    <message>
-        <source>Not a game record: it holds no moves</source>
-        <translation>不是棋谱：其中没有着法</translation>
-    </message>
-    <message>
         <source>Not a position: the %1</source>
         <translation>不是局面：%1</translation>
     </message>
     <message>
         <source>Not a GGF game: it must start with &quot;(;&quot;</source>
         <translation>不是 GGF 棋谱：必须以“(;”开头</translation>
-    </message>
-    <message>
-        <source>Not a GGF game: unexpected %1 at character %2</source>
-        <translation>不是 GGF 棋谱：第 %2 个字符处有意外的 %1</translation>
     </message>
     <message>
         <source>Not an Othello game: GM[%1]</source>
@@ -270,6 +266,62 @@
         <source>Setup: a click empties the square</source>
         <translation>摆棋：单击清空格子</translation>
     </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1（第 %2 行，第 %3 列）</translation>
+    </message>
+    <message>
+        <source>Not a transcript: unexpected %1</source>
+        <translation>不是着法记录：意外的 %1</translation>
+    </message>
+    <message>
+        <source>Not a transcript: it holds no moves</source>
+        <translation>不是着法记录：其中没有着法</translation>
+    </message>
+    <message>
+        <source>Not a GGF game: unexpected %1</source>
+        <translation>不是 GGF 棋谱：意外的 %1</translation>
+    </message>
+    <message>
+        <source>The GGF board has %1 to move, but the first move is by %2</source>
+        <translation>GGF 棋盘上轮到%1走，但第一步是%2走的</translation>
+    </message>
+    <message>
+        <source>A random start (TY[%1]) cannot be replayed without its board BO</source>
+        <translation>随机开局（TY[%1]）没有棋盘 BO 就无法重现</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: unexpected %1</source>
+        <translation>不是 PGN 棋谱：意外的 %1</translation>
+    </message>
+    <message>
+        <source>Not a PGN game: it ends early</source>
+        <translation>不是 PGN 棋谱：提前结束</translation>
+    </message>
+    <message>
+        <source>Not a game record: a binary file that is no WTHOR database</source>
+        <translation>不是棋谱：一个不是 WTHOR 数据库的二进制文件</translation>
+    </message>
+    <message>
+        <source>The WTHOR database is damaged: its header counts %1 games, but its %2 bytes hold %3</source>
+        <translation>WTHOR 数据库已损坏：文件头记有 %1 局，但其 %2 个字节只容纳 %3 局</translation>
+    </message>
+    <message>
+        <source>Not a WTHOR database: this is its list of players or tournaments (.JOU or .TRN)</source>
+        <translation>不是 WTHOR 数据库：这是它的棋手或比赛列表（.JOU 或 .TRN）</translation>
+    </message>
+    <message>
+        <source>The WTHOR database holds no games</source>
+        <translation>WTHOR 数据库中没有对局</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>换行</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>制表符</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -365,10 +417,6 @@
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Game records (*.ggf *.txt);;All files (*)</source>
-        <translation>棋谱 (*.ggf *.txt);;所有文件 (*)</translation>
-    </message>
     <message>
         <source>Open game...</source>
         <translation>打开棋谱…</translation>
@@ -564,6 +612,34 @@
     <message>
         <source>Thinking…</source>
         <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)</source>
+        <translation>棋谱 (*.ggf *.pgn *.txt *.wtb);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF 棋谱 (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PGN games (*.pgn)</source>
+        <translation>PGN 棋谱 (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Transcripts (*.txt)</source>
+        <translation>着法记录 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copy as transcript</source>
+        <translation>复制为着法记录</translation>
+    </message>
+    <message>
+        <source>Copy as PGN</source>
+        <translation>复制为 PGN</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>Review game...</source>

@@ -25,14 +25,16 @@ GamePicker::GamePicker(const std::vector<orvan::RecordEntry>& games, QWidget* pa
     layout->addWidget(caption);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({tr("Game"), tr("Black"), tr("White"), tr("Result"), tr("Moves")});
+    list_->setHeaderLabels(
+        {tr("Game"), tr("Black"), tr("White"), tr("Result"), tr("Moves"), tr("Date"), tr("Event")});
     QTreeWidgetItem* first = nullptr;
     for (size_t i = 0; i < games.size(); ++i) {
         const orvan::RecordEntry& game = games[i];
         const orvan::GameRecord& record = game.record;
         auto* item = new QTreeWidgetItem(
             list_, {QString::number(i + 1), Text(record.black, "-"), Text(record.white, "-"),
-                    Text(record.resultText, "-"), QString::number(game.squares)});
+                    Text(record.resultText, "-"), QString::number(game.squares),
+                    Text(record.date, "-"), Text(record.event, "-")});
         item->setData(0, Qt::UserRole, static_cast<int>(i + 1));
         if (game.size != 8) {
             item->setFlags(Qt::NoItemFlags);

@@ -1,6 +1,8 @@
 // The choice of one game when a record holds several: a list with each
-// game's number, players, result and number of moves. Only 8 x 8 games can be
-// chosen; the first of them is selected to begin with.
+// game's number, players, result, number of moves, date and event (a WTHOR
+// database's year and tournament, its players' numbers or names). Only 8 x 8
+// games can be chosen; the first of them is selected to begin with. The list
+// of a 100,000-game database is made from its fixed fields alone.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// The window's side of game records: the four Game menu items, the file
+// The window's side of game records: the six Game menu items, the file
 // dialogs, the clipboard, dropped files and the choice among several games.
 // Reading, checking, writing and replaying a record are the game's business.
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "commands/record_files.h"
 #include "records/game_record.h"
 #include "ui/game_picker.h"
 #include "ui/orvan.h"
@@ -26,14 +27,26 @@
 
 namespace {
 
-constexpr auto kFileFilter =
-    QT_TRANSLATE_NOOP("TForm1", "Game records (*.ggf *.txt);;All files (*)");
+constexpr auto kOpenFilter =
+    QT_TRANSLATE_NOOP("TForm1", "Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)");
+// The notations Save game writes, each with the suffix a name without one gets.
+struct SaveFilter {
+    const char* filter;
+    const char* suffix;
+    orvan::RecordFormat format;
+};
+constexpr SaveFilter kSaveFilters[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "GGF games (*.ggf)"), "ggf", orvan::RecordFormat::Ggf},
+    {QT_TRANSLATE_NOOP("TForm1", "PGN games (*.pgn)"), "pgn", orvan::RecordFormat::Pgn},
+    {QT_TRANSLATE_NOOP("TForm1", "Transcripts (*.txt)"), "txt", orvan::RecordFormat::Transcript},
+};
 
-// GGF, transcripts and positions, problem files and scripts.
+// GGF, PGN, transcripts and positions, problem files, scripts, WTHOR databases.
 bool IsRecordFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QStringLiteral("ggf") || suffix == QStringLiteral("txt") ||
-           suffix == QStringLiteral("obf") || suffix == QStringLiteral("src");
+    for (const char* known : {"ggf", "pgn", "txt", "obf", "src", "wtb"})
+        if (suffix == QLatin1String(known)) return true;
+    return false;
 }
 
 std::string Now() { return orvan::GgsDate(QDateTime::currentSecsSinceEpoch()); }
@@ -49,6 +62,8 @@ void TForm1::CreateRecordMenu() {
     SaveGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     CopyGame1 = Game->addAction(tr("Copy game"));
     CopyGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyTranscript1 = Game->addAction(tr("Copy as transcript"));
+    CopyPgn1 = Game->addAction(tr("Copy as PGN"));
     PasteGame1 = Game->addAction(tr("Paste game"));
     PasteGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
@@ -65,11 +80,16 @@ void TForm1::CreateRecordMenu() {
         const QString path = AskRecordPath(true);
         if (!path.isEmpty()) SaveGameFile(path);
     });
-    connect(CopyGame1, &QAction::triggered, this, [this] {
-        FinishAnimation();
-        const std::string text = game_.RecordText(true, Now());
-        QApplication::clipboard()->setText(QString::fromStdString(text));
-    });
+    const std::pair<QAction*, orvan::RecordFormat> copies[] = {
+        {CopyGame1, orvan::RecordFormat::Ggf},
+        {CopyTranscript1, orvan::RecordFormat::Transcript},
+        {CopyPgn1, orvan::RecordFormat::Pgn}};
+    for (const auto& [item, format] : copies)
+        connect(item, &QAction::triggered, this, [this, format = format] {
+            FinishAnimation();
+            const std::string text = game_.RecordText(format, Now());
+            QApplication::clipboard()->setText(QString::fromStdString(text));
+        });
     connect(PasteGame1, &QAction::triggered, this, [this] {
         FinishAnimation();
         OpenRecordText(QApplication::clipboard()->text().toStdString());
@@ -83,13 +103,25 @@ QString TForm1::AskRecordPath(bool save) {
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         recordFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
     }
+    QStringList saveFilters;
+    for (const SaveFilter& filter : kSaveFilters) saveFilters << tr(filter.filter);
+    saveFilters << tr("All files (*)");
     QFileDialog dialog(this, save ? tr("Save game") : tr("Open game"), recordFolder_,
-                       tr(kFileFilter));
+                       save ? QString() : tr(kOpenFilter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The dialog adds it before it asks whether to replace a file, so the
-    // question is about the file that is written.
-    if (save) dialog.setDefaultSuffix(QStringLiteral("ggf"));
+    if (save) {
+        dialog.setNameFilters(saveFilters);
+        // The dialog adds it before it asks whether to replace a file, so the
+        // question is about the file that is written; it follows the filter.
+        dialog.setDefaultSuffix(QStringLiteral("ggf"));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, saveFilters](const QString& chosen) {
+                    const qsizetype index = saveFilters.indexOf(chosen);
+                    if (index >= 0 && index < static_cast<qsizetype>(std::size(kSaveFilters)))
+                        dialog.setDefaultSuffix(QLatin1String(kSaveFilters[index].suffix));
+                });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
     recordFolder_ = QFileInfo(path).absolutePath();
@@ -100,11 +132,11 @@ void TForm1::ShowRecordError(const QString& message) {
     QMessageBox::warning(this, QStringLiteral("Orvan"), message);
 }
 
-bool TForm1::OpenRecordText(std::string_view text) {
+bool TForm1::OpenRecordText(std::string_view text, const orvan::WthorNames& names) {
     FinishAnimation();  // before the choice of a game, as for any command
     // Several games, some of them 8 x 8: the user picks one, or none.
     int32_t number = 0;
-    auto read = orvan::ReadRecords(text);
+    auto read = orvan::ReadRecords(text, names);
     if (const auto* games = std::get_if<std::vector<orvan::RecordEntry>>(&read);
         games != nullptr && games->size() > 1 &&
         std::any_of(games->begin(), games->end(),
@@ -114,7 +146,7 @@ bool TForm1::OpenRecordText(std::string_view text) {
         number = picker.chosenGame();
     }
     std::optional<std::string> error;
-    Run([&] { error = game_.OpenRecord(text, number); });
+    Run([&] { error = game_.OpenRecord(text, number, names); });
     if (error) {
         ShowRecordError(orvan::ui::GameText(*error));
         return false;
@@ -129,17 +161,23 @@ bool TForm1::OpenGameFile(const QString& path) {
         return false;
     }
     // One byte over the limit is enough for the reader to refuse the file.
-    const QByteArray bytes = file.read(static_cast<qint64>(orvan::kMaxRecordBytes) + 1);
+    const QByteArray bytes = file.read(static_cast<qint64>(orvan::kMaxDatabaseBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         ShowRecordError(tr("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
-    return OpenRecordText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!orvan::IsWthor(text)) return OpenRecordText(text);
+    return OpenRecordText(text, orvan::CompanionNames(QFile::encodeName(path).toStdString()));
 }
 
 bool TForm1::SaveGameFile(const QString& path) {
-    const bool transcript = QFileInfo(path).suffix().toLower() == QStringLiteral("txt");
-    const std::string text = game_.RecordText(transcript, Now()) + "\n";
+    orvan::RecordFormat format = orvan::RecordFormat::Ggf;
+    for (const SaveFilter& filter : kSaveFilters)
+        if (QFileInfo(path).suffix().toLower() == QLatin1String(filter.suffix))
+            format = filter.format;
+    std::string text = game_.RecordText(format, Now());
+    if (text.back() != '\n') text += '\n';
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=

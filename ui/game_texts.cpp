@@ -48,12 +48,29 @@ const char* const kGameTexts[] = {
     // The settings file, and a failure the window catches.
     QT_TRANSLATE_NOOP("GameText", "Unable to write to %1"),
     QT_TRANSLATE_NOOP("GameText", "Unknown error"),
-    // Game records (commands/game_record.cpp, game/board_text.cpp).
-    QT_TRANSLATE_NOOP("GameText", "Not a game record: unexpected %1 at character %2"),
-    QT_TRANSLATE_NOOP("GameText", "Not a game record: it holds no moves"),
+    // Game records (records/, game/board_text.cpp); a refusal of the text ends
+    // in where reading stopped.
+    QT_TRANSLATE_NOOP("GameText", "%1 (line %2, column %3)"),
+    QT_TRANSLATE_NOOP("GameText", "Not a transcript: unexpected %1"),
+    QT_TRANSLATE_NOOP("GameText", "Not a transcript: it holds no moves"),
     QT_TRANSLATE_NOOP("GameText", "Not a position: the %1"),
     QT_TRANSLATE_NOOP("GameText", "Not a GGF game: it must start with \"(;\""),
-    QT_TRANSLATE_NOOP("GameText", "Not a GGF game: unexpected %1 at character %2"),
+    QT_TRANSLATE_NOOP("GameText", "Not a GGF game: unexpected %1"),
+    QT_TRANSLATE_NOOP("GameText", "The GGF board has %1 to move, but the first move is by %2"),
+    QT_TRANSLATE_NOOP("GameText",
+                      "A random start (TY[%1]) cannot be replayed without its board BO"),
+    QT_TRANSLATE_NOOP("GameText", "Not a PGN game: unexpected %1"),
+    QT_TRANSLATE_NOOP("GameText", "Not a PGN game: it ends early"),
+    QT_TRANSLATE_NOOP("GameText", "Not a game record: a binary file that is no WTHOR database"),
+    QT_TRANSLATE_NOOP("GameText",
+                      "The WTHOR database is damaged: its header counts %1 games, but its %2 "
+                      "bytes hold %3"),
+    QT_TRANSLATE_NOOP("GameText",
+                      "Not a WTHOR database: this is its list of players or tournaments (.JOU "
+                      "or .TRN)"),
+    QT_TRANSLATE_NOOP("GameText", "The WTHOR database holds no games"),
+    QT_TRANSLATE_NOOP("GameText", "line break"),
+    QT_TRANSLATE_NOOP("GameText", "tab"),
     QT_TRANSLATE_NOOP("GameText", "Not an Othello game: GM[%1]"),
     QT_TRANSLATE_NOOP("GameText", "Only 8 x 8 games can be read: the board is %1 x %2"),
     QT_TRANSLATE_NOOP("GameText", "Only 8 x 8 games can be read: TY[%1]"),

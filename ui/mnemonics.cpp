@@ -1,6 +1,8 @@
 #include "ui/mnemonics.h"
 
 #include <QAction>
+#include <QHash>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -9,28 +11,67 @@ namespace orvan::ui {
 
 namespace {
 
-// The first letter of a word that is still free, else any free letter.
-void Mark(QAction* action, QSet<QChar>& taken) {
-    const QString text = action->text();
-    if (text.isEmpty() || text.contains(QLatin1Char('&'))) return;
-    qsizetype chosen = -1;
-    for (const bool wordStart : {true, false}) {
-        for (qsizetype i = 0; i < text.size() && chosen < 0; ++i) {
-            const QChar c = text.at(i);
-            if (!c.isLetterOrNumber() || taken.contains(c.toLower())) continue;
-            if (wordStart && i > 0 && !text.at(i - 1).isSpace()) continue;
-            chosen = i;
+// The places in `text` that may carry its underline, best first: the first
+// letters of its words, then every other letter or digit.
+QList<qsizetype> Candidates(const QString& text) {
+    QList<qsizetype> places;
+    for (const bool wordStart : {true, false})
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!text.at(i).isLetterOrNumber()) continue;
+            if ((i == 0 || text.at(i - 1).isSpace()) == wordStart) places << i;
         }
-    }
-    if (chosen < 0) return;
-    taken.insert(text.at(chosen).toLower());
-    action->setText(QString(text).insert(chosen, QLatin1Char('&')));
+    return places;
 }
 
+// Gives item `item` a letter, moving the letters of earlier items to others
+// of theirs where that frees one (an augmenting path); false when none can.
+// `tried` holds the letters already being moved along the path.
+bool Assign(int item, const QList<QList<qsizetype>>& places, const QList<QString>& texts,
+            QList<qsizetype>& chosen, QHash<QChar, int>& owner, QSet<QChar>& tried) {
+    for (const qsizetype at : places[item]) {
+        const QChar letter = texts[item].at(at).toLower();
+        if (owner.contains(letter)) continue;
+        owner.insert(letter, item);
+        chosen[item] = at;
+        return true;
+    }
+    for (const qsizetype at : places[item]) {
+        const QChar letter = texts[item].at(at).toLower();
+        if (tried.contains(letter)) continue;
+        tried.insert(letter);
+        const int other = owner.value(letter);
+        if (Assign(other, places, texts, chosen, owner, tried)) {
+            owner.insert(letter, item);
+            chosen[item] = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each item its own underlined letter: the first letter of a word that is
+// still free, else any free letter, else one freed by moving earlier items'.
 void MarkAll(const QList<QAction*>& actions) {
-    QSet<QChar> taken;
+    QList<QAction*> items;
     for (QAction* action : actions)
-        if (!action->isSeparator()) Mark(action, taken);
+        if (!action->isSeparator() && !action->text().isEmpty() &&
+            !action->text().contains(QLatin1Char('&')))
+            items << action;
+    QList<QString> texts;
+    QList<QList<qsizetype>> places;
+    for (const QAction* action : items) {
+        texts << action->text();
+        places << Candidates(action->text());
+    }
+    QList<qsizetype> chosen(items.size(), -1);
+    QHash<QChar, int> owner;
+    for (int i = 0; i < items.size(); ++i) {
+        QSet<QChar> tried;
+        Assign(i, places, texts, chosen, owner, tried);
+    }
+    for (int i = 0; i < items.size(); ++i)
+        if (chosen[i] >= 0)
+            items[i]->setText(QString(texts[i]).insert(chosen[i], QLatin1Char('&')));
 }
 
 }  // namespace

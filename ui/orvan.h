@@ -128,18 +128,22 @@ public:
     // Status bar is on.
     QLabel* lblstatus = nullptr;
 
-    // Game records (game_records.cpp): the four items after the third divider.
+    // Game records (game_records.cpp): the six items after the third divider.
     QAction* N3;
     QAction* OpenGame1;
     QAction* SaveGame1;
-    QAction* CopyGame1;
+    QAction* CopyGame1;  // GGF
+    QAction* CopyTranscript1;
+    QAction* CopyPgn1;
     QAction* PasteGame1;
     // The Game menu's last item, after a divider of its own: closes the window.
     QAction* N4;
     QAction* Quit1;
-    // Opens a .ggf or .txt file, or writes the game to one (a transcript when
-    // the name ends in .txt and the game started from the standard position);
-    // a failure is shown in a message box and returns false.
+    // Opens a record file (GGF, PGN, a transcript, a position, a WTHOR
+    // database with the names files beside it), or writes the game to one (a
+    // transcript when the name ends in .txt, PGN when in .pgn, and the game
+    // started from the standard position; else GGF); a failure is shown in a
+    // message box and returns false.
     bool OpenGameFile(const QString& path);
     bool SaveGameFile(const QString& path);
 
@@ -226,8 +230,9 @@ private:
     void AfterHandler();
     // The window's height beside the client area: the menu bar, the status bar.
     int ChromeHeight() const;
-    // Opens a record's text, asking which game when it holds several.
-    bool OpenRecordText(std::string_view text);
+    // Opens a record's text, asking which game when it holds several; a
+    // WTHOR database's numbers are named from `names`.
+    bool OpenRecordText(std::string_view text, const orvan::WthorNames& names = {});
     void ShowRecordError(const QString& message);
     void about();
     // The window's activation handler; runs once per activation.

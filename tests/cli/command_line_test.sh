@@ -54,14 +54,18 @@ for wrong in "" "--bogus" "-x" "bogus" "help bogus" "help perft play" "--version
              "gtp foo bar" "gtp --level 3" "script --level x" "script --level" \
              "gtp --level=3" "gtp --level=" "gtp --level=4 5" "script --level=x" "script --level=" \
              "script --level=4 5" "script --levels=4" \
-             "record --game 0" "record --game x" "record --game" "record --write pgn" \
-             "record --game 1 --game 2" "record ggf" "levels 4"; do
+             "record --game 0" "record --game x" "record --game" "record --write png" \
+             "record --game 1 --game 2" "record a.ggf b.ggf" "record --file" "levels 4"; do
     expect 2 - "$usage" -- "$engine" $wrong
 done
 expect 0 '^12$' - -- "$engine" perft 2
-expect 0 '^usage: orvan-engine record \[--game N\] \[--write ggf\|transcript\]$' - -- "$engine" help record
-# A refused record is an answer, not a usage error.
+expect 0 '^usage: orvan-engine record \[--game N\] \[--write ggf\|transcript\|pgn\] \[FILE\]$' - -- "$engine" help record
+# A refused record is an answer, not a usage error; a file that is not there is a failure.
 expect 1 '^error The game record is empty$' - -- "$engine" record --game 2 --write ggf
+expect 1 - 'cannot read' -- "$engine" record "$scratch/missing.pgn"
+printf 'f5d6c3 Tiger\nf5f6e6f4\n' >"$scratch/lines.txt"
+expect 0 '^turns X:f5 O:f6 X:e6 O:f4$' - -- "$engine" record --game 2 "$scratch/lines.txt"
+expect 0 '^\{Tiger\} 1\. f5 d6 2\. c3 \*$' - -- "$engine" record --write pgn "$scratch/lines.txt"
 # Any integer may stand in the settings file; one it cannot read means the default level.
 expect 0 '^startup .* level=4 ' - -- "$engine" script --level 99999999999
 expect 0 '^startup .* level=7 ' - -- "$engine" script --level +7

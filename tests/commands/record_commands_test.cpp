@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/levels.h"
+#include "commands/record_files.h"
 #include "game/history.h"
 #include "game/rules.h"
 #include "records/game_record.h"
@@ -273,8 +274,10 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"(;GM[Othello]PB[me]BO[8 ---", "The GGF game is incomplete: it ends early"},
-        {"(;GM[Othello]B[f5]W[d6]", "The GGF game is incomplete: it ends early"},
+        {"(;GM[Othello]PB[me]BO[8 ---",
+         "The GGF game is incomplete: it ends early (line 1, column 28)"},
+        {"(;GM[Othello]B[f5]W[d6]",
+         "The GGF game is incomplete: it ends early (line 1, column 24)"},
         {"(;GM[Chess]B[f5];)", "Not an Othello game: GM[Chess]"},
         {"f5d6c3d3c4f4f6f3e6e7 a1", "Move 11 (a1) is not legal for Black"},
         {"(;GM[Othello]B[F5]B[D6];)", "Move 2 (d6) is not legal for Black"},
@@ -283,17 +286,23 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
          "Move 61 (a1) is not legal for " +
              std::string(ColourName(
                  Other(std::get<std::vector<Turn>>(CheckRecord(Read(full))).back().colour)))},
-        {std::string(62, '-') + "X", "Not a position: the board must have 64 squares"},
-        {std::string(66, 'X'), "Not a position: the board must have 64 squares"},
-        {std::string(63, '-') + "Z" + "X", "Not a position: the board must hold only X, O, - or ."},
+        {std::string(62, '-') + "X",
+         "Not a position: the board must have 64 squares (line 1, column 64)"},
+        {std::string(66, 'X'),
+         "Not a position: the board must have 64 squares (line 1, column 65)"},
+        {std::string(63, '-') + "Z" + "X",
+         "Not a position: the board must hold only X, O, - or . (line 1, column 64)"},
         {"(;GM[Othello]BO[8 " + std::string(63, '-') + "x O];)",
-         "The GGF board holds a wrong character: 'x'"},
+         "The GGF board holds a wrong character: 'x' (line 1, column 14)"},
         {"(;GM[Othello]BO[8 " + std::string(60, '-') + " O];)",
-         "The GGF board must have 64 squares and the side to move"},
-        {"f5 z9", "Not a game record: unexpected 'z' at character 4"},
+         "The GGF board must have 64 squares and the side to move (line 1, column 14)"},
+        {"f5 z9", "Not a transcript: unexpected 'z' (line 1, column 4)"},
+        {"f5\nd6 c3 d3\n  e3x", "Not a transcript: unexpected 'x' (line 3, column 5)"},
+        {"f5d612\n", "Not a transcript: unexpected line break (line 1, column 7)"},
+        {"Tiger", "Not a transcript: it holds no moves (line 1, column 6)"},
         {"", "The game record is empty"},
         {" \n\t", "The game record is empty"},
-        {binary, "Not a game record: unexpected byte 0x00 at character 1"},
+        {binary, "Not a game record: a binary file that is no WTHOR database (line 1, column 1)"},
         {std::string(10 << 20, 'f'), "The text is too long for a game record"},
         {"1 (;GM[Othello]TY[10];)\n1 (;GM[Othello]B[F5]W[D6]B[C3]W[D3]B[C4]W[F4]B[F6]W[F3]B[E6]"
          "W[E7]B[A1];)",
@@ -307,7 +316,7 @@ TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
         {"(;GM[Othello]TY[4]BO[4 -----O*--*O----- *];)(;GM[Othello]TY[6];)",
          "Game 1: Only 8 x 8 games can be read: TY[4]"},
         {"8 " + std::string(62, '*') + " O; A1:+2;",
-         "Not a position: the board must have 64 squares"},
+         "Not a position: the board must have 64 squares (line 1, column 67)"},
         {"% nothing but comments\n%\n", "The game record is empty"},
     };
     for (const auto& c : cases) {
@@ -353,6 +362,43 @@ TEST_F(PlayedGame, PlayersKeepTheirNamesWhileTheGameFollowsTheRecord) {
     ASSERT_EQ(game->OpenRecord("(;GM[Othello]PB[Ann]PW[Bo]B[F5]W[D6];)"), std::nullopt);
     game->newgame();
     EXPECT_NE(game->RecordText(false, "d").find("PB[Player]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// The names beside a database: WTHOR.JOU and WTHOR.TRN in any case, else the
+// only file of each kind; none when there are several others.
+TEST(RecordFiles, CompanionNamesBesideADatabase) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvan-companion-names";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    };
+    const std::string database = (folder / "WTH_2025.wtb").string();
+    write("WTH_2025.wtb", WriteWthor({{0, 1, 2, 40, 40, {CellOf(6, 5)}}}, 2025));
+    write("wthor.jou", WriteWthorNames({"x", "Ann", "Bo"}, kWthorPlayerBytes));
+    write("other.JOU", WriteWthorNames({"x", "Cy", "Di"}, kWthorPlayerBytes));
+    write("club.TRN", WriteWthorNames({"Club cup"}, kWthorTournamentBytes));
+    const WthorNames names = CompanionNames(database);
+    ASSERT_EQ(names.players.size(), 3u);
+    EXPECT_EQ(names.players[1], "Ann");
+    ASSERT_EQ(names.tournaments.size(), 1u);
+    std::ifstream in(database, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto game = std::get<CheckedGame>(ReadCheckedGame(bytes, 1, names));
+    EXPECT_EQ(game.record.black, "Ann");
+    EXPECT_EQ(game.record.event, "Club cup");
+    // Two player files, neither named WTHOR: no names rather than a guess.
+    std::filesystem::remove(folder / "wthor.jou");
+    write("more.jou", WriteWthorNames({"x", "Ed"}, kWthorPlayerBytes));
+    EXPECT_TRUE(CompanionNames(database).players.empty());
+    EXPECT_TRUE(CompanionNames((folder / "missing" / "a.wtb").string()).players.empty());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

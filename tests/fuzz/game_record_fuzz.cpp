@@ -1,8 +1,8 @@
 // The game record reader on any bytes. Every game of a text that is legal,
 // written as Orvan writes it with its own names, reads back to the same turns
-// and names. The text's first 8 x 8 game, when legal, is opened in a game; the
-// game's own record of it must then read back and be legal, and every position
-// of the line must hold consistent counts.
+// and names, and as PGN and a transcript to as many turns. The text's first 8 x 8 game, when legal,
+// is opened in a game; the game's own record of it must then read back and be legal, and every
+// position of the line must hold consistent counts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t i = 0; i < turns.size(); ++i)
                 CHECK(turns[i].square == checked->turns[i].square &&
                       turns[i].colour == checked->turns[i].colour);
+            // PGN and the transcript, from the standard start, read back too.
+            for (const auto format : {orvan::RecordFormat::Pgn, orvan::RecordFormat::Transcript}) {
+                const std::string other =
+                    orvan::WriteRecord(orvan::WrittenRecord(*checked), format, {"d", "b", "w"});
+                const auto back = orvan::ReadCheckedGame(other);
+                CHECK(std::holds_alternative<orvan::CheckedGame>(back));
+                CHECK(std::get<orvan::CheckedGame>(back).turns.size() == checked->turns.size());
+            }
         }
+    }
+    // The same bytes as a database's names files: every name within its field.
+    const orvan::WthorNames names = orvan::ReadWthorNames(text, text);
+    if (orvan::IsWthor(text)) {
+        const auto named = orvan::ReadRecords(text, names);
+        CHECK(named.index() == all.index());
     }
     auto parsed = orvan::ReadRecord(text);
     if (const auto* error = std::get_if<orvan::RecordError>(&parsed)) {

@@ -37,6 +37,11 @@ std::string Row(std::string_view first) {
     return std::string(first) + std::string(64 - first.size(), '-');
 }
 
+// The standard start as GGF's BO, black to move.
+std::string StartBo() {
+    return "BO[8 " + std::string(27, '-') + "O*------*O" + std::string(27, '-') + " *]";
+}
+
 TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
     const std::string start = StandardStartBoard();
     EXPECT_EQ(start.substr(24, 16), "---OX------XO---");  // white d4 e5, black e4 d5
@@ -62,9 +67,11 @@ TEST(GameRecordReading, AcceptsTheNotationsAsPeopleWriteThem) {
         // As servers and other programs write them: a game count, GGS types
         // with their extra properties, passes in any spelling.
         {"1 (;GM[Othello]TY[8r]B[F5];)", start, Colour::Black, "f5"},
-        {"\n  12  (;GM[Othello]TY[s8r18]B[f5//3.1]W[Pass]B[PASS]W[pA];)", start, Colour::Black,
-         "f5 pass pass pass"},
-        {"(;GM[Othello]TY[8kr20]KB[y]KW[n]KM[+2.5]B[F5];)", start, Colour::Black, "f5"},
+        // A random start (r<n>) is read from its BO.
+        {"\n  12  (;GM[Othello]TY[s8r18]" + StartBo() + "B[f5//3.1]W[Pass]B[PASS]W[pA];)", start,
+         Colour::Black, "f5 pass pass pass"},
+        {"(;GM[Othello]TY[8kr20]KB[y]KW[n]KM[+2.5]" + StartBo() + "B[F5];)", start, Colour::Black,
+         "f5"},
         {"(;GM[Othello]TY[0]BO[8 " + Row("*O") + " O];)", Row("XO"), Colour::White, ""},
         // A type without a size leaves it to BO, as TY[0] does.
         {"(;GM[Othello]TY[anti]B[F5];)", start, Colour::Black, "f5"},
@@ -149,17 +156,19 @@ TEST(GameRecordReading, ReadsEveryGameOfAText) {
 // as the same game, alone and all together in one text.
 TEST(GameRecordReading, WhatOrvanWritesReadsBackGameByGame) {
     const std::filesystem::path directory(ORVAN_RECORDS_DIR);
-    int files = 0;
+    int readable = 0;
     for (const auto& file : std::filesystem::directory_iterator(directory)) {
         const std::string name = file.path().filename().string();
         if (file.path().extension() == ".expected" || file.path().extension() == ".sh" ||
             name.ends_with("_test.cpp"))
             continue;
         SCOPED_TRACE(name);
-        ++files;
         std::ifstream in(file.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
-        const auto entries = std::get<std::vector<RecordEntry>>(ReadRecords(text));
+        // The refused records are there for their messages, in the expected outputs.
+        const auto read = ReadRecords(text);
+        if (!std::holds_alternative<std::vector<RecordEntry>>(read)) continue;
+        const auto& entries = std::get<std::vector<RecordEntry>>(read);
         std::vector<CheckedGame> games;
         std::string written;
         for (size_t n = 1; n <= entries.size(); ++n) {
@@ -168,7 +177,8 @@ TEST(GameRecordReading, WhatOrvanWritesReadsBackGameByGame) {
             games.push_back(std::get<CheckedGame>(game));
             written += WriteGgf(WrittenRecord(games.back()), {"d", "b", "w"}) + "\n";
         }
-        ASSERT_FALSE(games.empty());
+        if (games.empty()) continue;
+        ++readable;
         for (size_t i = 0; i < games.size(); ++i) {
             const auto reread =
                 std::get<CheckedGame>(ReadCheckedGame(written, static_cast<int32_t>(i + 1)));
@@ -183,7 +193,7 @@ TEST(GameRecordReading, WhatOrvanWritesReadsBackGameByGame) {
             }
         }
     }
-    EXPECT_GE(files, 9);
+    EXPECT_GE(readable, 9);
 }
 
 TEST(GameRecordReading, ChecksMovesAndFillsInImpliedPasses) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -120,12 +121,15 @@ private slots:
         Open();
         const QList<QAction*> items = form_->Game->actions();
         const int setup = static_cast<int>(items.indexOf(form_->Setupboard));
-        QCOMPARE(items.size(), setup + 8);  // then a divider and Quit
+        QCOMPARE(items.size(), setup + 10);  // then a divider and Quit
         QVERIFY(items[setup + 1]->isSeparator());
         QCOMPARE(orvan::ui::ShownCaption(items[setup + 2]->text()), QStringLiteral("Open game..."));
         QCOMPARE(orvan::ui::ShownCaption(items[setup + 3]->text()), QStringLiteral("Save game..."));
         QCOMPARE(orvan::ui::ShownCaption(items[setup + 4]->text()), QStringLiteral("Copy game"));
-        QCOMPARE(orvan::ui::ShownCaption(items[setup + 5]->text()), QStringLiteral("Paste game"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 5]->text()),
+                 QStringLiteral("Copy as transcript"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 6]->text()), QStringLiteral("Copy as PGN"));
+        QCOMPARE(orvan::ui::ShownCaption(items[setup + 7]->text()), QStringLiteral("Paste game"));
         QCOMPARE(form_->OpenGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(form_->CopyGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(form_->PasteGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -147,7 +151,12 @@ private slots:
         PlayFirstLegalMove();
         QCOMPARE(state().historyLength, 4);
         const orvan::GameState before = state();
+        // Copy game writes GGF, with the players; the other two the moves alone.
         Key(QKeySequence(Qt::CTRL | Qt::Key_C));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("(;GM[Othello]")));
+        form_->CopyPgn1->trigger();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\n\n1. ")));
+        form_->CopyTranscript1->trigger();
         const QString copied = QApplication::clipboard()->text();
         QCOMPARE(copied.size(), 8);  // four moves, lower case, no separators
         QCOMPARE(copied, copied.toLower());
@@ -247,7 +256,8 @@ private slots:
         QVERIFY(!form_->OpenGameFile(Path(QStringLiteral("missing.ggf"))));
         QTRY_COMPARE(boxes.texts().size(), 2);
         QCOMPARE(boxes.texts()[0],
-                 QStringLiteral("Not a game record: unexpected byte 0x00 at character 1"));
+                 QStringLiteral("Not a game record: a binary file that is no WTHOR database "
+                                "(line 1, column 1)"));
         QVERIFY(boxes.texts()[1].startsWith(QStringLiteral("Cannot read ")));
         QCOMPARE(std::memcmp(&state(), &before, sizeof before), 0);
     }
@@ -308,9 +318,36 @@ private slots:
         }
     }
 
+    // A WTHOR database opened from its file: the list names the players from
+    // the .JOU file beside it, with the year and the score.
+    void openingADatabaseNamesItsPlayers() {
+        Open();
+        // f5 d6: the person, black, is to move at its end.
+        const std::vector<int32_t> opening = {orvan::CellOf(6, 5), orvan::CellOf(4, 6)};
+        const std::string database =
+            orvan::WriteWthor({{0, 1, 2, 40, 40, opening}, {0, 2, 1, 30, 32, {opening[0]}}}, 2025);
+        const std::string players = orvan::WriteWthorNames({"", "Ann", "Bo"}, 20);
+        WriteFile(Path(QStringLiteral("WTH_2025.wtb")), QByteArray::fromStdString(database));
+        WriteFile(Path(QStringLiteral("WTHOR.JOU")), QByteArray::fromStdString(players));
+        QStringList row;
+        QTimer::singleShot(0, [&] {
+            auto* picker = qobject_cast<GamePicker*>(QApplication::activeModalWidget());
+            if (picker == nullptr) return;
+            QTreeWidgetItem* first = picker->list()->topLevelItem(0);
+            for (int column = 0; column < picker->list()->columnCount(); ++column)
+                row << first->text(column);
+            picker->accept();
+        });
+        QVERIFY(form_->OpenGameFile(Path(QStringLiteral("WTH_2025.wtb"))));
+        QCOMPARE(row, (QStringList{"1", "Ann", "Bo", "40-24", "2", "2025", "0"}));
+        QCOMPARE(state().historyLength, 2);
+        form_->CopyGame1->trigger();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("PB[Ann]PW[Bo]")));
+    }
+
     // Both dialogs offer the record files and all files, start in the
     // documents folder and then in the folder used last; a name saved without
-    // an extension becomes a .ggf file.
+    // an extension becomes a .ggf file, or a .pgn one when that filter is chosen.
     void fileDialogsRememberTheirFolderAndSaveGgf() {
         const QString documents = Path(QStringLiteral("Documents"));
         QVERIFY(QDir().mkpath(documents));
@@ -328,8 +365,9 @@ private slots:
             QString folder;
             QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         };
-        // Answers the next file dialog with `file`, noting what it showed.
-        const auto answer = [](Seen* seen, const QString& file) {
+        // Answers the next file dialog with `file`, noting what it showed; the
+        // filter `filter` chosen first when there is one.
+        const auto answer = [](Seen* seen, const QString& file, const QString& filter = {}) {
             auto* timer = new QTimer;
             timer->setInterval(5);
             QObject::connect(timer, &QTimer::timeout, [=] {
@@ -341,6 +379,13 @@ private slots:
                 seen->filters = dialog->nameFilters();
                 seen->folder = dialog->directory().absolutePath();
                 seen->mode = dialog->acceptMode();
+                if (!filter.isEmpty()) {
+                    // As the user picks it from the list of file types.
+                    dialog->selectNameFilter(filter);
+                    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    QVERIFY(types != nullptr);
+                    emit types->textActivated(filter);
+                }
                 // selectFile() leaves the name alone while the name field has the
                 // focus, which it may or may not have got yet: type it instead.
                 dialog->setDirectory(QFileInfo(file).absolutePath());
@@ -351,15 +396,18 @@ private slots:
             });
             timer->start();
         };
-        const QStringList filters = {QStringLiteral("Game records (*.ggf *.txt)"),
+        const QStringList filters = {QStringLiteral("Game records (*.ggf *.pgn *.txt *.wtb)"),
                                      QStringLiteral("All files (*)")};
+        const QStringList saveFilters = {
+            QStringLiteral("GGF games (*.ggf)"), QStringLiteral("PGN games (*.pgn)"),
+            QStringLiteral("Transcripts (*.txt)"), QStringLiteral("All files (*)")};
 
         Seen save;
         answer(&save, games + QStringLiteral("/mine"));
         form_->SaveGame1->trigger();
         QVERIFY(save.shown);
         QCOMPARE(save.mode, QFileDialog::AcceptSave);
-        QCOMPARE(save.filters, filters);
+        QCOMPARE(save.filters, saveFilters);
         QCOMPARE(save.folder, documents);
         QVERIFY(!QFile::exists(games + QStringLiteral("/mine")));
         QVERIFY(ReadFile(games + QStringLiteral("/mine.ggf")).startsWith("(;GM[Othello]"));
@@ -382,6 +430,12 @@ private slots:
         QCOMPARE(again.folder, games);
         QVERIFY(QFile::exists(games + QStringLiteral("/mine.txt")));
         QVERIFY(!QFile::exists(games + QStringLiteral("/mine.txt.ggf")));
+
+        Seen pgn;
+        answer(&pgn, games + QStringLiteral("/mine"), saveFilters[1]);
+        form_->SaveGame1->trigger();
+        QVERIFY(pgn.shown);
+        QVERIFY(ReadFile(games + QStringLiteral("/mine.pgn")).startsWith("[Event \"?\"]\n"));
     }
 };
 

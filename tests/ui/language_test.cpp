@@ -278,7 +278,16 @@ private slots:
         QVERIFY(failure && orvan::ui::IsGameText(*failure));
         const std::pair<const char*, int> refused[] = {
             {"", 0},
-            {"f5 zz", 0},
+            {"f5 z9", 0},  // a word after the moves that is no square is a comment
+            {"Tiger", 0},
+            {"f5d612\n", 0},
+            {"f5d612\t", 0},
+            {"[Event \"e\"]\n1. f5 {", 0},
+            {"[Event \"e\"]\n1. z9", 0},
+            {"(;GM[Othello]TY[8r12]B[f5];)", 0},
+            {"(;GM[Othello]BO[8 ---------------------------O*------*O--------------------------- "
+             "*]W[f4];)",
+             0},
             {"f5 a1", 0},
             {"\x01", 0},
             {"GM[Othello]", 0},
@@ -305,6 +314,15 @@ private slots:
             messages.insert(QString::fromStdString(*error));
         }
         QCOMPARE(messages.size(), static_cast<qsizetype>(std::size(refused)));
+        // A WTHOR database cut short, a list of its players, one without games.
+        const std::string database = orvan::WriteWthor({{}, {}}, 2025);
+        for (const std::string& bytes :
+             {database.substr(0, database.size() - 1), orvan::WriteWthorNames({"Ann"}, 20),
+              orvan::WriteWthor({}, 2025)}) {
+            const auto error = game.OpenRecord(bytes);
+            QVERIFY(error);
+            QVERIFY2(orvan::ui::IsGameText(*error), error->c_str());
+        }
     }
 
     // Each translation keeps its text's values (%1, %2, ...), its line break

@@ -385,7 +385,7 @@ private slots:
         form_->New_game->trigger();
         PressCell(43);
         QVERIFY(form_->animating());
-        form_->CopyGame1->trigger();
+        form_->CopyTranscript1->trigger();
         QCOMPARE(state().moveNumber, 2);
         QCOMPARE(QApplication::clipboard()->text().size(), 4);  // "d3" and the answer
     }

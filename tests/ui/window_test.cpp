@@ -246,6 +246,8 @@ private slots:
             {"Open game...", QKeySequence("Ctrl+O")},
             {"Save game...", QKeySequence("Ctrl+Shift+S")},
             {"Copy game", QKeySequence("Ctrl+C")},
+            {"Copy as transcript", QKeySequence()},
+            {"Copy as PGN", QKeySequence()},
             {"Paste game", QKeySequence("Ctrl+V")},
             {divider, QKeySequence()},
             {"Quit", QKeySequence("Ctrl+Q")},
