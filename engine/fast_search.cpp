@@ -158,7 +158,7 @@ template <int K>
         int32_t r = 0;
         if (K < kOrderedPlies || (t.listed & ~(meAfter | oppAfter)) != 0) {
             r = Ply<K + 1>(t, oppAfter, meAfter, s, std::max(m, floor),
-                           ReplyFloor(s, parentScore, aboveBest));
+                           ReplyFloor(s, parentScore, aboveBest, t.floorsBelowZero));
             if (r == kNoScore) r = 0;
         }
         if (s - r > m) {
@@ -189,11 +189,16 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
     anyLegal = moves != 0;
     int32_t m = kNoScore;
     int& cutting = t.cuttingMove[K];
-    if (!t.flipsAsBase && (moves >> cutting & 1)) {
-        moves &= ~Bit(cutting);
-        if (SearchMove<K>(t, cutting, bits::Flips(cutting, me, opp), nullptr, me, opp, parentScore,
-                          aboveBest, floor, false, m))
-            return m;
+    int& found = t.foundMove[K];
+    found = kNoMove;
+    const int first = t.flipsAsBase ? t.tableMove[K] : cutting;
+    if (first != kNoMove && (moves >> first & 1)) {
+        moves &= ~Bit(first);
+        const int32_t before = m;
+        const bool stops = SearchMove<K>(t, first, bits::Flips(first, me, opp), nullptr, me, opp,
+                                         parentScore, aboveBest, floor, false, m);
+        if (stops || m > before) found = first;
+        if (stops) return m;
     }
     int squares[64];
     Bits flipsOf[64];
@@ -216,11 +221,14 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         keys[i] = key;
     }
     for (int i = 0; i < count; ++i) {
+        const int32_t before = m;
         if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
                           floor, false, m)) {
             cutting = squares[i];
+            found = squares[i];
             break;
         }
+        if (m > before) found = squares[i];
     }
     return m;
 }
@@ -276,15 +284,20 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             // first, as it often stops it again, while the base scores are
             // square weights (any order will do, see SortedMoves).
             int& cutting = t.cuttingMove[K];
+            int& found = t.foundMove[K];
+            found = kNoMove;
             int first = -1;
-            if (!last && K >= 3 && !t.flipsAsBase && (t.listed & ~(me | opp)) >> cutting & 1) {
-                const Bits flips = TryFlips(tries, cutting, me, opp);
+            const int leading = t.flipsAsBase ? t.tableMove[K] : cutting;
+            if (!last && K >= 3 && leading != kNoMove && (t.listed & ~(me | opp)) >> leading & 1) {
+                const Bits flips = TryFlips(tries, leading, me, opp);
                 if (flips != 0) {
                     anyLegal = true;
-                    first = cutting;
-                    if (SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore, aboveBest,
-                                      floor, last, m))
-                        return m;
+                    first = leading;
+                    const int32_t before = m;
+                    const bool stops = SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore,
+                                                     aboveBest, floor, last, m);
+                    if (stops || m > before) found = first;
+                    if (stops) return m;
                 }
             }
             for (Bits places = tries.places; places != 0; places &= places - 1) {
@@ -293,11 +306,14 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
+                const int32_t before = m;
                 if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
                                   last, m)) {
                     if (!last) cutting = q;
+                    found = q;
                     break;
                 }
+                if (m > before) found = q;
             }
         }
     }
@@ -310,7 +326,7 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
             int32_t r = PlyAfterPass<K>(t, me, opp, s, std::max(m, floor),
-                                        ReplyFloor(s, parentScore, aboveBest));
+                                        ReplyFloor(s, parentScore, aboveBest, t.floorsBelowZero));
             if (r == kNoScore) r = 0;
             if (s - r > m) {
                 m = s - r;
@@ -350,15 +366,19 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
         return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     const int32_t bound = parentScore - aboveBest;
     ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
+    t.tableMove[K] = kNoMove;
+    t.foundMove[K] = kNoMove;
     if (slot.me == me && slot.opp == opp && slot.ply == K) {
         if (slot.exact) return slot.value;
         if (slot.value >= bound) return slot.value;
+        t.tableMove[K] = slot.move;
     }
     const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    const auto move = static_cast<int8_t>(t.foundMove[K]);
     if (m >= bound)
-        slot = {me, opp, bound, K, false};
+        slot = {me, opp, bound, K, false, move};
     else if (m > floor)
-        slot = {me, opp, m, K, true};
+        slot = {me, opp, m, K, true, move};
     return m;
 }
 
@@ -393,11 +413,15 @@ void PrepareTurn(GameState& g, Turn& t) {
     t.under20 = g.moveNumber < 20;
     t.under30 = g.moveNumber < 30;
     t.flipsAsBase = CountsFlips(g);
+    t.floorsBelowZero = t.flipsAsBase && !t.under30;
     for (int ply = 1; ply <= kMaxPly; ++ply) {
         t.last[ply] = IsLastPly(g, ply);
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
+        if (t.evaluated[ply]) t.floorsBelowZero = false;
         t.leadingMove[ply] = 0;
         t.cuttingMove[ply] = 0;
+        t.tableMove[ply] = kNoMove;
+        t.foundMove[ply] = kNoMove;
     }
     for (ReusedPly& slot : t.reused) slot.ply = 0;
 }
