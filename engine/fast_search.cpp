@@ -176,12 +176,14 @@ template <int K>
 
 // A ply below the second that is not the last, with its moves taken those
 // that leave the opponent fewest replies first, a reply into a corner
-// counting three. Its value is the same in any order: only plies 1 and 2
-// tell which move gives it, and a cut-off result only has to reach the
-// bound. Good moves first make the cut-offs come early. While the base
-// scores are square weights, the move that stopped this ply last time goes
-// first, before the others are sorted: it often stops it again. Once they
-// count flips, the sorted order does better alone.
+// counting three; while the scores count flips, four discs flipped count
+// as one reply more (a quiet move keeps the opponent short of moves). Its
+// value is the same in any order: only plies 1 and 2 tell which move gives
+// it, and a cut-off result only has to reach the bound. Good moves first
+// make the cut-offs come early. While the base scores are square weights,
+// the move that stopped this ply last time goes first, before the others are
+// sorted: it often stops it again. Once they count flips, the move the table
+// names for the position goes first, if any.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
@@ -209,7 +211,8 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         const Bits flips = bits::Flips(q, me, opp);
         const Bits meAfter = me | flips | Bit(q);
         const Bits replies = bits::Moves(opp & ~flips, meAfter) & t.listed;
-        const int key = PopCount(replies) + 2 * PopCount(replies & kCornerBits);
+        const int key = 2 * PopCount(replies) + 4 * PopCount(replies & kCornerBits) +
+                        (t.flipsAsBase ? PopCount(flips) / 2 : 0);
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             squares[i] = squares[i - 1];
@@ -365,20 +368,26 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
     if (K < kFirstReusedPly || t.last[K] || PopCount(empty) < kFewestReusedEmpty)
         return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     const int32_t bound = parentScore - aboveBest;
-    ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
+    ReusedPly* const pair = &t.reused[ReuseSlot(me, opp, K) & ~std::size_t{1}];
+    ReusedPly* slot = nullptr;
+    for (ReusedPly* s = pair; s != pair + 2; ++s)
+        if (s->me == me && s->opp == opp && s->ply == K) slot = s;
     t.tableMove[K] = kNoMove;
     t.foundMove[K] = kNoMove;
-    if (slot.me == me && slot.opp == opp && slot.ply == K) {
-        if (slot.exact) return slot.value;
-        if (slot.value >= bound) return slot.value;
-        t.tableMove[K] = slot.move;
+    if (slot != nullptr) {
+        if (slot->exact) return slot->value;
+        if (slot->value >= bound) return slot->value;
+        t.tableMove[K] = slot->move;
+    } else {
+        // The first slot keeps the ply nearest the root, the second the latest.
+        slot = pair[0].ply == 0 || K <= pair[0].ply ? &pair[0] : &pair[1];
     }
     const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     const auto move = static_cast<int8_t>(t.foundMove[K]);
     if (m >= bound)
-        slot = {me, opp, bound, K, false, move};
+        *slot = {me, opp, bound, K, false, move};
     else if (m > floor)
-        slot = {me, opp, m, K, true, move};
+        *slot = {me, opp, m, K, true, move};
     return m;
 }
 
