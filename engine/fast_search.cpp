@@ -158,7 +158,7 @@ template <int K>
         int32_t r = 0;
         if (K < kOrderedPlies || (t.listed & ~(meAfter | oppAfter)) != 0) {
             r = Ply<K + 1>(t, oppAfter, meAfter, s, std::max(m, floor),
-                           ReplyFloor(s, parentScore, aboveBest));
+                           ReplyFloor(s, parentScore, aboveBest, t.floorsBelowZero));
             if (r == kNoScore) r = 0;
         }
         if (s - r > m) {
@@ -176,12 +176,14 @@ template <int K>
 
 // A ply below the second that is not the last, with its moves taken those
 // that leave the opponent fewest replies first, a reply into a corner
-// counting three. Its value is the same in any order: only plies 1 and 2
-// tell which move gives it, and a cut-off result only has to reach the
-// bound. Good moves first make the cut-offs come early. While the base
-// scores are square weights, the move that stopped this ply last time goes
-// first, before the others are sorted: it often stops it again. Once they
-// count flips, the sorted order does better alone.
+// counting three; while the scores count flips, four discs flipped count
+// as one reply more (a quiet move keeps the opponent short of moves). Its
+// value is the same in any order: only plies 1 and 2 tell which move gives
+// it, and a cut-off result only has to reach the bound. Good moves first
+// make the cut-offs come early. While the base scores are square weights,
+// the move that stopped this ply last time goes first, before the others are
+// sorted: it often stops it again. Once they count flips, the move the table
+// names for the position goes first, if any.
 template <int K>
 int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest,
                     int32_t floor, bool& anyLegal) {
@@ -189,11 +191,16 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
     anyLegal = moves != 0;
     int32_t m = kNoScore;
     int& cutting = t.cuttingMove[K];
-    if (!t.flipsAsBase && (moves >> cutting & 1)) {
-        moves &= ~Bit(cutting);
-        if (SearchMove<K>(t, cutting, bits::Flips(cutting, me, opp), nullptr, me, opp, parentScore,
-                          aboveBest, floor, false, m))
-            return m;
+    int& found = t.foundMove[K];
+    found = kNoMove;
+    const int first = t.flipsAsBase ? t.tableMove[K] : cutting;
+    if (first != kNoMove && (moves >> first & 1)) {
+        moves &= ~Bit(first);
+        const int32_t before = m;
+        const bool stops = SearchMove<K>(t, first, bits::Flips(first, me, opp), nullptr, me, opp,
+                                         parentScore, aboveBest, floor, false, m);
+        if (stops || m > before) found = first;
+        if (stops) return m;
     }
     int squares[64];
     Bits flipsOf[64];
@@ -204,7 +211,8 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         const Bits flips = bits::Flips(q, me, opp);
         const Bits meAfter = me | flips | Bit(q);
         const Bits replies = bits::Moves(opp & ~flips, meAfter) & t.listed;
-        const int key = PopCount(replies) + 2 * PopCount(replies & kCornerBits);
+        const int key = 2 * PopCount(replies) + 4 * PopCount(replies & kCornerBits) +
+                        (t.flipsAsBase ? PopCount(flips) / 2 : 0);
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             squares[i] = squares[i - 1];
@@ -216,11 +224,14 @@ int32_t SortedMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t abo
         keys[i] = key;
     }
     for (int i = 0; i < count; ++i) {
+        const int32_t before = m;
         if (SearchMove<K>(t, squares[i], flipsOf[i], nullptr, me, opp, parentScore, aboveBest,
                           floor, false, m)) {
             cutting = squares[i];
+            found = squares[i];
             break;
         }
+        if (m > before) found = squares[i];
     }
     return m;
 }
@@ -276,15 +287,20 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             // first, as it often stops it again, while the base scores are
             // square weights (any order will do, see SortedMoves).
             int& cutting = t.cuttingMove[K];
+            int& found = t.foundMove[K];
+            found = kNoMove;
             int first = -1;
-            if (!last && K >= 3 && !t.flipsAsBase && (t.listed & ~(me | opp)) >> cutting & 1) {
-                const Bits flips = TryFlips(tries, cutting, me, opp);
+            const int leading = t.flipsAsBase ? t.tableMove[K] : cutting;
+            if (!last && K >= 3 && leading != kNoMove && (t.listed & ~(me | opp)) >> leading & 1) {
+                const Bits flips = TryFlips(tries, leading, me, opp);
                 if (flips != 0) {
                     anyLegal = true;
-                    first = cutting;
-                    if (SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore, aboveBest,
-                                      floor, last, m))
-                        return m;
+                    first = leading;
+                    const int32_t before = m;
+                    const bool stops = SearchMove<K>(t, first, flips, nullptr, me, opp, parentScore,
+                                                     aboveBest, floor, last, m);
+                    if (stops || m > before) found = first;
+                    if (stops) return m;
                 }
             }
             for (Bits places = tries.places; places != 0; places &= places - 1) {
@@ -293,11 +309,14 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
                 const Bits flips = TryFlips(tries, q, me, opp);
                 if (flips == 0) continue;
                 anyLegal = true;
+                const int32_t before = m;
                 if (SearchMove<K>(t, q, flips, nullptr, me, opp, parentScore, aboveBest, floor,
                                   last, m)) {
                     if (!last) cutting = q;
+                    found = q;
                     break;
                 }
+                if (m > before) found = q;
             }
         }
     }
@@ -310,7 +329,7 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
             }
             const int32_t s = (K == 3 && t.under30) ? -150 : 0;
             int32_t r = PlyAfterPass<K>(t, me, opp, s, std::max(m, floor),
-                                        ReplyFloor(s, parentScore, aboveBest));
+                                        ReplyFloor(s, parentScore, aboveBest, t.floorsBelowZero));
             if (r == kNoScore) r = 0;
             if (s - r > m) {
                 m = s - r;
@@ -349,16 +368,26 @@ int32_t Ply(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveBest, 
     if (K < kFirstReusedPly || t.last[K] || PopCount(empty) < kFewestReusedEmpty)
         return PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
     const int32_t bound = parentScore - aboveBest;
-    ReusedPly& slot = t.reused[ReuseSlot(me, opp, K)];
-    if (slot.me == me && slot.opp == opp && slot.ply == K) {
-        if (slot.exact) return slot.value;
-        if (slot.value >= bound) return slot.value;
+    ReusedPly* const pair = &t.reused[ReuseSlot(me, opp, K) & ~std::size_t{1}];
+    ReusedPly* slot = nullptr;
+    for (ReusedPly* s = pair; s != pair + 2; ++s)
+        if (s->me == me && s->opp == opp && s->ply == K) slot = s;
+    t.tableMove[K] = kNoMove;
+    t.foundMove[K] = kNoMove;
+    if (slot != nullptr) {
+        if (slot->exact) return slot->value;
+        if (slot->value >= bound) return slot->value;
+        t.tableMove[K] = slot->move;
+    } else {
+        // The first slot keeps the ply nearest the root, the second the latest.
+        slot = pair[0].ply == 0 || K <= pair[0].ply ? &pair[0] : &pair[1];
     }
     const int32_t m = PlyMoves<K>(t, me, opp, parentScore, aboveBest, floor);
+    const auto move = static_cast<int8_t>(t.foundMove[K]);
     if (m >= bound)
-        slot = {me, opp, bound, K, false};
+        *slot = {me, opp, bound, K, false, move};
     else if (m > floor)
-        slot = {me, opp, m, K, true};
+        *slot = {me, opp, m, K, true, move};
     return m;
 }
 
@@ -393,11 +422,15 @@ void PrepareTurn(GameState& g, Turn& t) {
     t.under20 = g.moveNumber < 20;
     t.under30 = g.moveNumber < 30;
     t.flipsAsBase = CountsFlips(g);
+    t.floorsBelowZero = t.flipsAsBase && !t.under30;
     for (int ply = 1; ply <= kMaxPly; ++ply) {
         t.last[ply] = IsLastPly(g, ply);
         t.evaluated[ply] = UsesEvaluatedScore(g, ply);
+        if (t.evaluated[ply]) t.floorsBelowZero = false;
         t.leadingMove[ply] = 0;
         t.cuttingMove[ply] = 0;
+        t.tableMove[ply] = kNoMove;
+        t.foundMove[ply] = kNoMove;
     }
     for (ReusedPly& slot : t.reused) slot.ply = 0;
 }

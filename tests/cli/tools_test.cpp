@@ -69,7 +69,7 @@ TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
 // The node count of bench's fixed set of searches. It changes exactly when the
 // search's work changes: a commit that changes it says why, with the new
 // figure (`orvan-engine bench` prints it first).
-TEST(Bench, SignatureIsTheNodeCountOfTheFixedSearches) { EXPECT_EQ(BenchSignature(), 8108093); }
+TEST(Bench, SignatureIsTheNodeCountOfTheFixedSearches) { EXPECT_EQ(BenchSignature(), 7986069); }
 
 TEST(Text, OneNumberParserForEveryTool) {
     const struct {
