@@ -11,6 +11,7 @@
 #include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
+#include "records/record_text.h"
 
 namespace orvan {
 
@@ -192,6 +193,17 @@ std::optional<std::string> Game::OpenRecord(std::string_view text, int32_t numbe
     return std::nullopt;
 }
 
+namespace {
+
+// Whether `side` has a legal move on the record's start board.
+bool CanMoveAtStart(const GameRecord& record, Colour side) {
+    auto scratch = std::make_unique<GameState>();  // large: off the stack
+    if (ReadBoardText(record.startBoard, kRecordColours, scratch->board) != nullptr) return false;
+    return HasLegalMove(*scratch, side == Colour::Black ? kPlayer : kComputer);
+}
+
+}  // namespace
+
 // The start as New game, Invert discs and Switch colors make it, or else as a
 // board set up by hand and confirmed; then every turn as play makes it: the
 // person's moves as clicks, their passes with PASS, and the computer's turns
@@ -219,18 +231,27 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
         }
     } else {
         SetUpRecordStart(record);
+        const bool personCanMove = CanMoveAtStart(record, person);
+        bool personStarts = false;
         if (record.toMove != person) {
             recordComputerTurn();
         } else if (!turns.empty() && turns[0].square == kPass) {
             ++next;  // the person cannot move: the computer starts
             recordComputerTurn();
+        } else if (turns.empty() && !personCanMove && CanMoveAtStart(record, Other(person))) {
+            recordComputerTurn();  // as the record's implied pass: the computer starts
         } else {
             recordedReply_ = kPass;  // the person starts
+            personStarts = true;
         }
         if (person == Colour::Black)
             whiteClick();
         else
             blackClick();
+        // The computer's turn that hands the person the move is no pass of
+        // the game's: nothing says "Orvan passed", and a later PASS of the
+        // person's does not end the game.
+        if (personStarts && personCanMove) g_.computerPassed = 0;
     }
     while (next < turns.size()) {
         const Turn turn = turns[next++];

@@ -72,6 +72,12 @@ public:
     // Runs the paint handler for paints that came while a game handler ran.
     void RunDeferredPaint();
 
+    // The canvas changes or changed size or scale a moment ago: the paints
+    // that follow, the window manager's among them, show the picture without
+    // running the paint handler, so the window's own size never removes an
+    // overlay. The window calls it too when it changes its own size.
+    void NoteSizeChange();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,10 +97,6 @@ private:
     bool firstShowing_ = false;
     qreal scale_ = 1.0;
     bool redrawnByCaller_ = false;  // the picture was remade for a new scale
-    // The canvas changed size or scale a moment ago: the paints that follow,
-    // the window manager's among them, show the picture without running the
-    // paint handler, so the window's own size never removes an overlay.
-    void NoteSizeChange();
     bool sizeSettling_ = false;
     QTimer* sizeSettled_ = nullptr;
     QRect focusFrame_;  // layout pixels

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "ui/board_canvas.h"
 #include "ui/orvan.h"
 #include "ui/translation.h"
 
@@ -46,7 +47,9 @@ int TForm1::ChromeHeight() const {
 void TForm1::ApplyStatusBar() {
     const bool on = view_[orvan::ViewOption::StatusBar];
     if (statusBar()->isHidden() != on) return;
-    // The window grows by the line, and gives it back.
+    // The window grows by the line, and gives it back: a change of the
+    // window's own size, which keeps the dots and the hint marker.
+    canvas_->NoteSizeChange();
     const int client = height() - ChromeHeight();
     statusBar()->setVisible(on);
     layout()->activate();  // the smallest size follows the line at once

@@ -236,6 +236,24 @@ TEST_F(PlayedGame, PassesGoThroughThePassPaths) {
     EXPECT_EQ(g().board[88], kComputer);
 }
 
+// A position with the person to move hands them the move without any pass of
+// the computer's; a person who cannot move there passes at once, as a record's
+// implied pass does, and the computer plays.
+TEST_F(PlayedGame, APositionOnThePersonsMoveStartsWithoutAComputerPass) {
+    Start();
+    game->Fun11Click();
+    const std::string board = std::string(16, '-') + "--XO----" + "--OX----" + std::string(32, '-');
+    ASSERT_EQ(game->OpenRecord(board + "X"), std::nullopt);
+    EXPECT_EQ(g().computerPassed, 0);
+    EXPECT_EQ(game->StatusText(), "Your move (black)");
+
+    // White a1, black b1, black to move: black has no move, white takes c1.
+    ASSERT_EQ(game->OpenRecord("OX" + std::string(62, '-') + " X"), std::nullopt);
+    EXPECT_EQ(g().board[31], kComputer);  // c1
+    EXPECT_EQ(screen.caption(Control::lblover), "orvan wins ");
+    EXPECT_EQ(g().computerDiscs, 3);
+}
+
 // Every refused record leaves the game exactly as it was.
 TEST_F(PlayedGame, RefusedRecordsChangeNothing) {
     Start();

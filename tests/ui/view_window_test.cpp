@@ -241,6 +241,13 @@ private slots:
         form_->showNormal();
         QTRY_VERIFY(!form_->isMaximized());
         QVERIFY(overlaysShown());
+        // The status bar's line grows the window and gives the height back,
+        // long after the last change of size.
+        for (int i = 0; i < 2; ++i) {
+            QTest::qWait(600);
+            form_->viewItem(orvan::ViewOption::StatusBar)->trigger();
+            QVERIFY(overlaysShown());
+        }
         // Any other repaint of the board removes them, as it always has.
         QTest::qWait(600);
         canvas()->repaint();
