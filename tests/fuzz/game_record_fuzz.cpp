@@ -1,6 +1,7 @@
 // The game record reader on any bytes. Every game of a text that is legal,
 // written as Orvan writes it with its own names, reads back to the same turns
-// and names, and as PGN and a transcript to as many turns. The text's first 8 x 8 game, when legal,
+// and names, and as PGN to as many turns, as a transcript to as many but the
+// passes after the last move. The text's first 8 x 8 game, when legal,
 // is opened in a game; the game's own record of it must then read back and be legal, and every
 // position of the line must hold consistent counts.
 #include <cstddef>
@@ -40,13 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t i = 0; i < turns.size(); ++i)
                 CHECK(turns[i].square == checked->turns[i].square &&
                       turns[i].colour == checked->turns[i].colour);
-            // PGN and the transcript, from the standard start, read back too.
+            // PGN and the transcript, from the standard start, read back too. A
+            // transcript leaves passes out, for the next move to imply: passes
+            // after the last move are not in it.
+            size_t moved = checked->turns.size();
+            while (moved > 0 && checked->turns[moved - 1].square == orvan::kPass) --moved;
             for (const auto format : {orvan::RecordFormat::Pgn, orvan::RecordFormat::Transcript}) {
                 const std::string other =
                     orvan::WriteRecord(orvan::WrittenRecord(*checked), format, {"d", "b", "w"});
                 const auto back = orvan::ReadCheckedGame(other);
                 CHECK(std::holds_alternative<orvan::CheckedGame>(back));
-                CHECK(std::get<orvan::CheckedGame>(back).turns.size() == checked->turns.size());
+                const size_t count = std::get<orvan::CheckedGame>(back).turns.size();
+                CHECK(format == orvan::RecordFormat::Transcript ? count == moved
+                                                                : count == checked->turns.size());
             }
         }
     }
