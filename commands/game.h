@@ -144,6 +144,8 @@ public:
 
 private:
     void SetUpStartPosition(bool inverted);
+    // The start board with its weights, counts and legal-move dots drawn.
+    void DrawStartBoard(bool inverted);
     // Undo move's position (-1: none), and the arrangement of the start the
     // person's first move was made from, when the person made it.
     int32_t UndoTarget() const;

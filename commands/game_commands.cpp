@@ -58,6 +58,10 @@ void Game::SetUpStartPosition(bool inverted) {
     g_.playerImage = kImageBlack;
     g_.historyLength = 0;
     g_.slotMove[0] = 0;  // slot 0 holds nothing of this game
+    DrawStartBoard(inverted);
+}
+
+void Game::DrawStartBoard(bool inverted) {
     ClearPlayingWeights(g_);
     ResetBoard(g_, inverted);
     SetInitialWeights(g_);

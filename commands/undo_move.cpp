@@ -71,12 +71,7 @@ void Game::undomove() {
 void Game::ShowGameStart(bool inverted) {
     ClearResultText();
     SetHintAvailable(false);
-    ClearPlayingWeights(g_);
-    ResetBoard(g_, inverted);
-    SetInitialWeights(g_);
-    DrawBoard();
-    SetCountCaptions();
-    MarkLegalMoves();
+    DrawStartBoard(inverted);
     screen_.SetVisible(Control::btnpass, false);
 }
 
