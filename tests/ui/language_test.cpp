@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "commands/board_geometry.h"
@@ -41,21 +40,66 @@ using orvan::Control;
 
 namespace {
 
+// One entry of a gettext catalogue as lupdate writes it: the context is
+// msgctxt up to its '|', which parts it from a disambiguation.
+struct CatalogueEntry {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+QString Unquote(const QByteArray& line) {
+    const QByteArray quoted = line.mid(line.indexOf('"') + 1).chopped(1);
+    QByteArray text;
+    for (qsizetype i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\' || i + 1 == quoted.size()) {
+            text += quoted[i];
+            continue;
+        }
+        const char c = quoted[++i];
+        text += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+    return QString::fromUtf8(text);
+}
+
+QList<CatalogueEntry> ReadCatalogue(const QString& poFile) {
+    QList<CatalogueEntry> entries;
+    QFile file(poFile);
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    CatalogueEntry entry;
+    QString* field = nullptr;
+    const auto finish = [&] {
+        if (!entry.source.isEmpty()) entries << entry;
+        entry = {};
+    };
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("msgctxt ")) {
+            finish();
+            field = &entry.context;
+        } else if (line.startsWith("msgid ")) {
+            if (!entry.source.isEmpty()) finish();
+            field = &entry.source;
+        } else if (line.startsWith("msgstr ")) {
+            field = &entry.translation;
+        } else if (!line.startsWith('"')) {
+            field = nullptr;
+            continue;
+        }
+        if (field != nullptr) *field += Unquote(line);
+    }
+    finish();
+    for (CatalogueEntry& e : entries) e.context = e.context.section(QLatin1Char('|'), 0, 0);
+    return entries;
+}
+
 // Answers every text of Orvan's catalogue with the text in « », and nothing
 // else: a text the window shows without them was never marked.
 class MarkingTranslator final : public QTranslator {
 public:
-    explicit MarkingTranslator(const QString& tsFile) {
-        QFile file(tsFile);
-        if (!file.open(QIODevice::ReadOnly)) return;
-        QXmlStreamReader xml(&file);
-        QString context;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-            if (xml.name() == QLatin1String("source"))
-                sources_.insert(context + QLatin1Char('\x1f') + xml.readElementText());
-        }
+    explicit MarkingTranslator(const QString& poFile) {
+        for (const CatalogueEntry& entry : ReadCatalogue(poFile))
+            sources_.insert(entry.context + QLatin1Char('\x1f') + entry.source);
     }
     bool isEmpty() const override { return sources_.isEmpty(); }
     QString translate(const char* context, const char* source, const char*, int) const override {
@@ -214,7 +258,7 @@ private slots:
     // of them is in the window's list of them, messages through their patterns.
     void everyShownTextIsMarkedForTranslation() {
         orvan::ui::InstallTranslations(QLocale::c());
-        MarkingTranslator marking(QStringLiteral(ORVAN_SOURCE_DIR "/translations/orvan_de.ts"));
+        MarkingTranslator marking(QStringLiteral(ORVAN_SOURCE_DIR "/translations/orvan_de.po"));
         QVERIFY(!marking.isEmpty());
         QCoreApplication::installTranslator(&marking);
         Open();
@@ -329,7 +373,7 @@ private slots:
     // and the blank that an accessible name's prefix ends in; none is empty.
     void translationsKeepTheirTextsValues() {
         const QStringList files = QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
-                                      .entryList({QStringLiteral("orvan_*.ts")});
+                                      .entryList({QStringLiteral("orvan_*.po")});
         QVERIFY(!files.isEmpty());
         static const QRegularExpression value(QStringLiteral("%[1-9]"));
         const auto values = [](const QString& text) {
@@ -341,16 +385,9 @@ private slots:
         };
         QStringList faults;
         for (const QString& name : files) {
-            QFile file(QStringLiteral(ORVAN_SOURCE_DIR "/translations/") + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QXmlStreamReader xml(&file);
-            QString source;
             int count = 0;
-            while (!xml.atEnd()) {
-                if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-                if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-                if (xml.name() != QLatin1String("translation")) continue;
-                const QString translation = xml.readElementText();
+            for (const auto& [context, source, translation] : ReadCatalogue(
+                     QStringLiteral(ORVAN_SOURCE_DIR "/translations/") + name)) {
                 ++count;
                 if (translation.trimmed().isEmpty() || values(translation) != values(source) ||
                     source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')) ||
@@ -359,7 +396,6 @@ private slots:
                     faults << name + QStringLiteral(": ") + source + QStringLiteral(" -> ") +
                                   translation;
             }
-            QVERIFY2(!xml.hasError(), qPrintable(name));
             QVERIFY(count > 0);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -374,7 +410,7 @@ private slots:
             languages << file.mid(6, file.size() - 9);
         // English and one compiled catalogue for each source in translations/.
         QCOMPARE(languages.size() - 1, QDir(QStringLiteral(ORVAN_SOURCE_DIR "/translations"))
-                                           .entryList({QStringLiteral("orvan_*.ts")})
+                                           .entryList({QStringLiteral("orvan_*.po")})
                                            .size());
         QStringList faults;
         const auto check = [&faults](bool fits, const QString& language, const QString& text) {
