@@ -386,8 +386,8 @@ private slots:
         QStringList faults;
         for (const QString& name : files) {
             int count = 0;
-            for (const auto& [context, source, translation] : ReadCatalogue(
-                     QStringLiteral(ORVAN_SOURCE_DIR "/translations/") + name)) {
+            for (const auto& [context, source, translation] :
+                 ReadCatalogue(QStringLiteral(ORVAN_SOURCE_DIR "/translations/") + name)) {
                 ++count;
                 if (translation.trimmed().isEmpty() || values(translation) != values(source) ||
                     source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')) ||
