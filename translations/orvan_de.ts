@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>Tabulator</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>Sie:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>weiß:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>schwarz:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Schwarz gewinnt %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Weiß gewinnt %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan spielt jetzt: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>weiß gewinnt</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Ergebnis: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>Sie:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partie</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Partie auswerten …</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
     </message>
 </context>
 </TS>

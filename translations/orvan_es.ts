@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tabulador</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>tú:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>blancas:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>negras:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Ganan las negras %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Ganan las blancas %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan juega ahora: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>ganan negras</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>ganan blancas</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Resultado: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>tú:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partida</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Revisar partida…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demostración</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tabulation</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan :</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>vous :</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>blanc :</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>noir :</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Noir gagne %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Blanc gagne %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan joue maintenant : %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>noir gagne</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>blanc gagne</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Résultat : </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan :</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>vous :</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partie</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Analyser la partie…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
     </message>
 </context>
 </TS>

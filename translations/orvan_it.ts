@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tabulazione</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>tu:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>bianco:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>nero:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Vince il nero %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Vince il bianco %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan ora gioca: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>vince nero</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>vince bianco</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Risultato: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>tu:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partita</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Analizza partita…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>タブ</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>二人で対局</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>あなた:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>白:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>黒:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>黒の勝ち %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>白の勝ち %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan の担当: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>黒の勝ち</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>白の勝ち</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>結果: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>あなた:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>対局</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>対局の検討...</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>デモ</translation>
     </message>
 </context>
 </TS>

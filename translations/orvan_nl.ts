@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tab</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Twee spelers</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>jij:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>wit:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>zwart:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Zwart wint %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Wit wint %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan speelt nu: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>zwart wint</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>wit wint</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Uitslag: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>jij:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partij</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Partij analyseren…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tabulator</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>ty:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>białe:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>czarne:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Wygrywają czarne %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Wygrywają białe %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan gra teraz: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>czarne wygrały</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>białe wygrały</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Wynik: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>ty:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partia</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Analiza partii…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
     </message>
 </context>
 </TS>

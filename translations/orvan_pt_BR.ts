@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>tabulação</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>você:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>brancas:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>pretas:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Pretas vencem %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Brancas vencem %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan joga agora: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>pretas vencem</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>brancas vencem</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Resultado: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>você:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Partida</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Analisar partida…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demonstração</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>табуляция</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>Два игрока</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>вы:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>белые:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>чёрные:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>Чёрные выиграли %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>Белые выиграли %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan теперь играет: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>чёрные выиграли</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>белые выиграли</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>Результат: </translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>вы:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Партия</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>Разбор партии…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Демо</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,50 @@
         <source>tab</source>
         <translation>制表符</translation>
     </message>
+    <message>
+        <source>Two players</source>
+        <translation>双人对弈</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>orvan:</source>
+        <translation>orvan:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>你:</translation>
+    </message>
+    <message>
+        <source>white:</source>
+        <translation>白方:</translation>
+    </message>
+    <message>
+        <source>black:</source>
+        <translation>黑方:</translation>
+    </message>
+    <message>
+        <source>Black wins %1–%2</source>
+        <translation>黑方获胜 %1–%2</translation>
+    </message>
+    <message>
+        <source>White wins %1–%2</source>
+        <translation>白方获胜 %1–%2</translation>
+    </message>
+    <message>
+        <source>Orvan plays %1 now</source>
+        <translation>Orvan 现在执: %1</translation>
+    </message>
+    <message>
+        <source>black wins </source>
+        <translation>黑方获胜</translation>
+    </message>
+    <message>
+        <source>white wins </source>
+        <translation>白方获胜</translation>
+    </message>
 </context>
 <context>
     <name>ReviewDialog</name>
@@ -518,14 +562,6 @@
         <translation>结果：</translation>
     </message>
     <message>
-        <source>orvan:</source>
-        <translation>orvan:</translation>
-    </message>
-    <message>
-        <source>you:</source>
-        <translation>你:</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>对局</translation>
     </message>
@@ -644,6 +680,10 @@
     <message>
         <source>Review game...</source>
         <translation>复盘…</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>演示</translation>
     </message>
 </context>
 </TS>
