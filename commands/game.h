@@ -203,7 +203,7 @@ private:
     bool ShowTurnOf(int32_t side);
     void PassForSideToMove();
     void ShowTwoPlayerHint();
-    void ShowTwoPlayerTurnAfterNavigation();
+    void ShowTurnAfterNavigationForTwo();
     void ApplyTwoPlayers();
     // The computer takes the side not to move, the person the other; with the
     // computer to move, every disc of the line changes owner.

@@ -26,7 +26,7 @@ void Game::RestorePosition() {
     screen_.SetVisible(Control::btnpass, g_.playerMustPass == 1 && !finished);
     SetCountCaptions();
     if (finished) ShowResultText();
-    if (TwoPlayers()) ShowTwoPlayerTurnAfterNavigation();
+    if (TwoPlayers()) ShowTurnAfterNavigationForTwo();
 }
 
 void Game::takeback() {

@@ -73,6 +73,8 @@ int32_t Game::ComputerChoiceFor(int32_t side) {
     // The search plays code 1: for the other side, the owners change places.
     if (side == kPlayer) SwapDiscOwners(*scratch);
     if (!HasLegalMove(*scratch, kComputer)) return 0;
+    // As the computer's turn prepares its search.
+    SetEvalMode(*scratch);
     QuietProgress quiet;
     return ThinkComputerMove(*scratch, quiet).bestSquare;
 }
@@ -89,10 +91,13 @@ void Game::ShowTwoPlayerHint() {
         screen_.DrawSquare(hintSquare_ / 10, hintSquare_ % 10, kImageHint);
 }
 
-void Game::ShowTwoPlayerTurnAfterNavigation() {
+void Game::ShowTurnAfterNavigationForTwo() {
     // The slot's flags say whose turn it was; code 1's dots and PASS are drawn
-    // here, code 2's by navigation as always.
+    // here, code 2's by navigation as always. Where code 1 was to move, its
+    // turn comes without a pass of code 2's first, even when code 2 has no move.
     const bool finished = NeitherSideCanMove();
+    if (!finished && PlayerToMoveFlag(g_, g_.moveNumber) == 0 && HasMoveOn(g_, kComputer))
+        g_.playerMustPass = 0;
     if (!finished && SideToMove() == kComputer) {
         if (g_.showMoves != 0) MarkLegalMoves();
         screen_.SetVisible(Control::btnpass, SideMustPass());
@@ -117,11 +122,15 @@ void Game::ApplyTwoPlayers() {
     // No computer to take the other colour while two people play.
     screen_.SetEnabled(Control::Change_side, !TwoPlayers() && g_.moveNumber == 0);
     if (g_.setupMode == 1) return;
+    // A finished game's result, in the words of the mode now in force.
+    if (NeitherSideCanMove()) {
+        ShowResultText();
+        return;
+    }
     if (!TwoPlayers()) {
         HandSideNotToMoveToComputer();
         return;
     }
-    if (NeitherSideCanMove()) return;
     DrawBoard();
     if (SideToMove() == kPlayer && g_.playerMustPass != 1) {
         MarkLegalMoves();
