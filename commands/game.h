@@ -230,9 +230,10 @@ private:
     std::optional<CheckedGame> opened_;
     bool demo_ = false;
     std::optional<int32_t> handedOverTo_;
-    // The two-player hint and the board and side it was found for.
+    // The two-player hint and the board, side and level it was found for.
     int32_t hintSquare_ = 0;
     int32_t hintSide_ = 0;
+    int32_t hintLevel_ = 0;
     int32_t hintBoard_[kCellCount] = {};
 };
 

@@ -82,9 +82,11 @@ int32_t Game::ComputerChoiceFor(int32_t side) {
 void Game::ShowTwoPlayerHint() {
     if (g_.setupMode == 1 || g_.noHint != 0) return;
     const int32_t side = SideToMove();
-    if (hintSide_ != side || !std::equal(std::begin(g_.board), std::end(g_.board), hintBoard_)) {
+    if (hintSide_ != side || hintLevel_ != g_.levelNumber ||
+        !std::equal(std::begin(g_.board), std::end(g_.board), hintBoard_)) {
         hintSquare_ = ComputerChoiceFor(side);
         hintSide_ = side;
+        hintLevel_ = g_.levelNumber;
         std::copy(std::begin(g_.board), std::end(g_.board), hintBoard_);
     }
     if (IsPlayingCell(hintSquare_) && g_.board[hintSquare_] == kEmpty)

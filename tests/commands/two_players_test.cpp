@@ -3,8 +3,11 @@
 // also command scripts (tests/scripts/two_players*.script, demo.script).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <optional>
 #include <vector>
 
+#include "commands/move_values.h"
 #include "commands/recording_screen.h"
 #include "game/history.h"
 #include "game/rules.h"
@@ -184,6 +187,17 @@ TEST_F(TwoPlayersTest, ADemoGameEndsAndLeavesTheFinishedPosition) {
     // Nothing is left to play, and New game starts afresh.
     game->newgame();
     EXPECT_TRUE(game->StartDemo());
+}
+
+// Move values are worked out for the side to move, white's too.
+TEST_F(TwoPlayersTest, MoveValuesAreThoseOfTheSideToMove) {
+    Start();
+    TurnOn(ViewOption::TwoPlayers);
+    ClickCell(56);
+    const std::optional<solver::Position> p = MoveValuesPosition(*game);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(std::popcount(p->player), g().computerDiscs);
+    EXPECT_EQ(std::popcount(p->Moves()), static_cast<int>(screen.CellsShowing(kImageDot).size()));
 }
 
 TEST_F(TwoPlayersTest, NoDemoInBoardSetup) {
