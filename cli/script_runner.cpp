@@ -236,8 +236,8 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
         case ScriptOp::Demo:
             // No pause between the moves; then stopped, as any input stops it.
             if (game.StartDemo()) {
-                for (int move = 0; move < command.x && game.DemoStep(); ++move) {
-                }
+                int moves = 0;
+                while (moves < command.x && game.DemoStep()) ++moves;
                 game.StopDemo();
             }
             break;

@@ -122,7 +122,8 @@ void Game::ApplyTwoPlayers() {
     handedOverTo_.reset();
     SetCountLabels();
     // No computer to take the other colour while two people play.
-    screen_.SetEnabled(Control::Change_side, !TwoPlayers() && g_.moveNumber == 0);
+    screen_.SetEnabled(Control::Change_side,
+                       !TwoPlayers() && g_.moveNumber == 0 && g_.historyLength == 0);
     if (g_.setupMode == 1) return;
     // A finished game's result, in the words of the mode now in force.
     if (NeitherSideCanMove()) {
