@@ -378,6 +378,7 @@ void TForm1::ShowPendingErrors() {
 }
 
 void TForm1::about() {
+    if (StopDemoForInput()) return;
     FinishAnimation();
     if (aboutBox_ == nullptr) return;
     deactivated_ = false;

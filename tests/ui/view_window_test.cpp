@@ -168,6 +168,13 @@ private slots:
         twoPlayers->trigger();
         QVERIFY(!form_->demoRunning());
         QVERIFY(twoPlayers->isChecked());
+        for (QAction* item : {form_->About1, form_->Review1, form_->CopyGame1, form_->Demo1}) {
+            form_->Demo1->trigger();
+            QVERIFY(form_->demoRunning());
+            item->trigger();
+            QVERIFY2(!form_->demoRunning(), qPrintable(item->text()));
+            QVERIFY(form_->reviewDialog() == nullptr);
+        }
         // Off: the computer takes the side not to move, and says so.
         twoPlayers->trigger();
         QVERIFY(!twoPlayers->isChecked());
