@@ -34,6 +34,7 @@ constexpr OpInfo kOps[] = {
     {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
     {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
     {ScriptOp::ShowTurn, "showturn", 1},   {ScriptOp::PlayFrom, "playfrom", 1},
+    {ScriptOp::Demo, "demo", 1},
 };
 
 constexpr std::pair<BoardKey, std::string_view> kKeyWords[] = {
@@ -232,6 +233,14 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
             break;
         }
         case ScriptOp::Zoom: game.SetZoom(command.x); break;
+        case ScriptOp::Demo:
+            // No pause between the moves; then stopped, as any input stops it.
+            if (game.StartDemo()) {
+                int moves = 0;
+                while (moves < command.x && game.DemoStep()) ++moves;
+                game.StopDemo();
+            }
+            break;
         case ScriptOp::Undo: game.undomove(); break;
         case ScriptOp::Key: game.keypress(static_cast<BoardKey>(command.x)); break;
         case ScriptOp::ShowTurn:
@@ -251,7 +260,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
 }
 
 std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore,
-                       std::string_view status) {
+                       std::string_view status, size_t soundsBefore) {
     std::string board;
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
@@ -281,6 +290,12 @@ std::string ScreenLine(std::string_view label, const RecordingScreen& shown, siz
     if (!status.empty()) text.append(" | status \"").append(status).append("\"");
     for (size_t i = errorsBefore; i < shown.errors().size(); ++i)
         text += " | error \"" + shown.errors()[i] + "\"";
+    // The sounds the command would play, while View > Sound is on.
+    if (soundsBefore < shown.sounds().size()) {
+        text += " | sound";
+        for (size_t i = soundsBefore; i < shown.sounds().size(); ++i)
+            text.append(" ").append(SoundName(shown.sounds()[i]));
+    }
     return text;
 }
 
@@ -296,10 +311,11 @@ std::string ScriptRunner::Run(std::string_view line) {
     if (!parsed.error.empty()) return "error " + parsed.error;
     if (!parsed.command) return "";
     const size_t errorsBefore = screen_.errors().size();
+    const size_t soundsBefore = screen_.sounds().size();
     Deliver(game_, screen_, *parsed.command);
     const std::string status =
         game_.view()[ViewOption::StatusBar] ? game_.StatusText() : std::string();
-    return ScreenLine(line, screen_, errorsBefore, status);
+    return ScreenLine(line, screen_, errorsBefore, status, soundsBefore);
 }
 
 void RunScript(std::optional<int32_t> storedLevel, std::istream& in, std::ostream& out) {

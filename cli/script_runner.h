@@ -4,12 +4,13 @@
 // A script line is one command: "click X Y", "paint", "activate", "newgame",
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
-// "white", "black", "option lastmove|animate|contrast on|off", "zoom N"
+// "white", "black", "option WORD on|off" (a word of kViewOptions), "demo N", "zoom N"
 // (a zoom step in percent), "undo", "key left|right|up|down|enter". A command whose control is
 // hidden or disabled does nothing, as in the window. The random command sequences may write "force
 // CMD" to deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -52,6 +53,8 @@ enum class ScriptOp {
     // The review panel: a row chosen, "Play from here"; x: the move, from 1.
     ShowTurn,
     PlayFrom,
+    // Game > Demo for x moves of the computer against itself, then stopped.
+    Demo,
 };
 
 struct ScriptCommand {
@@ -88,9 +91,10 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
 
 // The screen as one line after `label`: the 64 squares, the three captions and
 // the state of the controls, the status bar's line when it shows (`status`),
-// then every error shown since `errorsBefore`.
+// then every error shown since `errorsBefore` and the sounds played since
+// `soundsBefore`.
 std::string ScreenLine(std::string_view label, const RecordingScreen& shown, size_t errorsBefore,
-                       std::string_view status = {});
+                       std::string_view status = {}, size_t soundsBefore = SIZE_MAX);
 
 // A game started as the window starts it, with the settings file in memory
 // (`storedLevel`: the number the file holds; none: no file).

@@ -80,9 +80,16 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     CheckPlayerMustPass(g_);
     screen_.SetVisible(Control::btnpass, false);
     ClearResultText();
+    handedOverTo_.reset();
+    SetCountLabels();
     // The edits drew only their own squares: no dot or hint marker from
     // before them may outlast the setup, whatever the computer's turn draws.
     DrawBoard();
+    // Two people: the colour named moves first, as the computer would have.
+    if (TwoPlayers()) {
+        ShowTurnOf(kComputer);
+        return;
+    }
     ComputerMove();
 }
 

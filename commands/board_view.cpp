@@ -31,13 +31,15 @@ void Game::DrawBoard() {
 }
 
 void Game::MarkLegalMoves() {
+    // The person's squares; while two people play, the side's to move.
+    const int32_t side = TwoPlayers() ? SideToMove() : kPlayer;
     for (int column = 1; column <= 8; ++column) {
         for (int row = 1; row <= 8; ++row) {
             const int s = CellOf(column, row);
             g_.legalMap[column][row] = 0;
             if (g_.board[s] > kEmpty) continue;
             g_.probeSquare = s;
-            ProbePlayerMove(g_);
+            ProbeMove(g_, side);
             g_.legalMap[column][row] = g_.blockedDirections != 8 ? 1 : 0;
         }
     }
@@ -50,6 +52,10 @@ void Game::MarkLegalMoves() {
 void Game::Bupdate() { DrawBoard(); }
 
 void Game::hinton() {
+    if (TwoPlayers()) {
+        ShowTwoPlayerHint();
+        return;
+    }
     if (g_.moveNumber <= 1) return;
     if (g_.noHint != 0) return;
     if (!OnBoard(g_.hintColumn, g_.hintRow)) return;

@@ -16,6 +16,12 @@ void Game::AnnounceEnd() {
 }
 
 void Game::ShowResultText() {
+    if (TwoPlayers() && g_.computerDiscs != g_.playerDiscs) {
+        const int32_t winner =
+            g_.computerDiscs > g_.playerDiscs ? g_.computerImage : g_.playerImage;
+        screen_.SetCaption(Control::lblover, winner == kImageWhite ? kWhiteWins : kBlackWins);
+        return;
+    }
     if (g_.computerDiscs > g_.playerDiscs)
         screen_.SetCaption(Control::lblover, kComputerWins);
     else if (g_.playerDiscs > g_.computerDiscs)
@@ -32,17 +38,26 @@ void Game::ComputerMove() {
     }
     const int32_t recorded = recordedReply_.value_or(kSearchMove);
     recordedReply_.reset();
+    handedOverTo_.reset();
     lastTurn_ = PlayComputerTurn(g_, screen_, recorded);
     switch (lastTurn_) {
         case TurnOutcome::None:
-        case TurnOutcome::GameOverAtStart: AnnounceEnd(); return;
+        case TurnOutcome::GameOverAtStart:
+            AnnounceEnd();
+            Play(EndSound());
+            return;
         case TurnOutcome::GameOver:
             if (g_.bestSquare != 0) DrawBoard();
             AnnounceEnd();
+            Play(EndSound());
             return;
-        case TurnOutcome::ComputerPassed: MarkLegalMoves(); return;
+        case TurnOutcome::ComputerPassed:
+            MarkLegalMoves();
+            Play(Sound::Pass);
+            return;
         case TurnOutcome::Moved:
         case TurnOutcome::MovedPlayerMustPass:
+            Play(Sound::Move);
             DrawBoard();
             screen_.SetVisible(Control::btnpass, lastTurn_ == TurnOutcome::MovedPlayerMustPass);
             SetHintAvailable(true);

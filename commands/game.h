@@ -88,6 +88,30 @@ public:
     // The same, following the window's size: a failed write is not reported.
     void FollowWindowZoom(int32_t percent);
 
+    // Two players and Demo (two_players.cpp). While two people play, or the
+    // computer plays itself, neither side is the computer's: each move hands
+    // the turn to the other side, with its own dots and PASS.
+    bool TwoPlayers() const { return view_[ViewOption::TwoPlayers] || demo_; }
+    // The side whose turn it is in the position shown (kPlayer or kComputer),
+    // and whether it has to pass.
+    int32_t SideToMove() const;
+    bool SideMustPass() const;
+    // The move the computer would play for `side` here at the current level
+    // (0: none), found on a copy of the record.
+    int32_t ComputerChoiceFor(int32_t side);
+    // Game > Demo: the computer plays both sides, one move a step; a step
+    // passes first when the side to move must. StartDemo is false where no
+    // move is left (board setup, a finished game); DemoStep is false once the
+    // game is over. StopDemo leaves the position to play on from: against the
+    // computer, the person takes the side to move.
+    bool StartDemo();
+    bool DemoStep();
+    void StopDemo();
+    bool DemoRunning() const { return demo_; }
+    // The side the computer took when two players became one, until the next
+    // move or command that changes the position: the status bar says so.
+    std::optional<int32_t> HandedOverTo() const { return handedOverTo_; }
+
     // The status bar's line for the position shown (status_line.cpp), and
     // whether Pass automatically is to pass for the person now: the person
     // must pass at the end of the line of play and the game goes on.
@@ -168,11 +192,26 @@ private:
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
                     std::optional<Colour> person = std::nullopt);
     void SetUpRecordStart(const GameRecord& record);
+    void PlayRecordForTwo(const GameRecord& record, const std::vector<Turn>& turns);
     bool FollowsOpenedRecord(const GameRecord& line) const;
     void LoadViewOptions();
     void DrawLastMoveMark();
     void HideFocus();
     bool PersonMayPlay(int cell) const;
+    // Two players (two_players.cpp): `side` is to move now, or must pass, or
+    // the game is over (true).
+    bool ShowTurnOf(int32_t side);
+    void PassForSideToMove();
+    void ShowTwoPlayerHint();
+    void ShowTurnAfterNavigationForTwo();
+    void ApplyTwoPlayers();
+    // The computer takes the side not to move, the person the other; with the
+    // computer to move, every disc of the line changes owner.
+    void HandSideNotToMoveToComputer();
+    void ExchangeSidesInLine();
+    void SetCountLabels();
+    void Play(Sound sound);
+    Sound EndSound() const;
     bool NeitherSideCanMove() const;
     void WriteViewSetting(std::string_view key, int32_t value, bool reportFailure = true);
     void ApplyZoom(int32_t percent, bool reportFailure);
@@ -189,6 +228,13 @@ private:
     std::optional<int32_t> recordedReply_;
     // The last record opened that names its players, until New game.
     std::optional<CheckedGame> opened_;
+    bool demo_ = false;
+    std::optional<int32_t> handedOverTo_;
+    // The two-player hint and the board, side and level it was found for.
+    int32_t hintSquare_ = 0;
+    int32_t hintSide_ = 0;
+    int32_t hintLevel_ = 0;
+    int32_t hintBoard_[kCellCount] = {};
 };
 
 }  // namespace orvan

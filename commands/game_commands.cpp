@@ -37,6 +37,7 @@ void Game::StartUp() {
     WriteLevelSetting();
     ApplyLevel(level);
     SetUpStartPosition(false);
+    if (TwoPlayers()) ApplyTwoPlayers();
 }
 
 void Game::newgame() {
@@ -46,7 +47,7 @@ void Game::newgame() {
     // Reported, and the new game still starts.
     WriteLevelSetting();
     screen_.SetEnabled(Control::Invertdiscs1, true);
-    screen_.SetEnabled(Control::Change_side, true);
+    screen_.SetEnabled(Control::Change_side, !TwoPlayers());
     screen_.SetCaption(Control::lblover, kNoResult);
     screen_.SetVisible(Control::btnpass, false);
     SetUpStartPosition(invertTicked_);
@@ -54,11 +55,14 @@ void Game::newgame() {
 
 // The start position with the player on black and no history behind it.
 void Game::SetUpStartPosition(bool inverted) {
+    handedOverTo_.reset();
     g_.computerImage = kImageWhite;
     g_.playerImage = kImageBlack;
     g_.historyLength = 0;
     g_.slotMove[0] = 0;  // slot 0 holds nothing of this game
     DrawStartBoard(inverted);
+    // Black, the first of two people, may ask for a hint at once.
+    if (TwoPlayers()) SetHintAvailable(true);
 }
 
 void Game::DrawStartBoard(bool inverted) {
@@ -71,7 +75,8 @@ void Game::DrawStartBoard(bool inverted) {
 }
 
 void Game::chmove() {
-    if (g_.moveNumber >= 1) return;
+    // With two people at the screen there is no computer to take a colour.
+    if (g_.moveNumber >= 1 || TwoPlayers()) return;
     SetCentreDiscs(g_, g_.board[55] != kComputer);
     g_.computerImage = kImageBlack;
     g_.playerImage = kImageWhite;
@@ -89,7 +94,13 @@ void Game::SwapSidesMidGame() {
 }
 
 void Game::passmove() {
+    if (TwoPlayers()) {
+        PassForSideToMove();
+        return;
+    }
     if (g_.playerMustPass != 1) return;
+    handedOverTo_.reset();
+    Play(Sound::Pass);
     ApplyEndgameWeights(g_);
     g_.bestSquare = 0;
     ComputerMove();

@@ -54,7 +54,7 @@ bool Game::PersonMayPlay(int cell) const {
     auto scratch = std::make_unique<GameState>();
     std::copy(std::begin(g_.board), std::end(g_.board), scratch->board);
     scratch->probeSquare = cell;
-    ProbePlayerMove(*scratch);
+    ProbeMove(*scratch, TwoPlayers() ? SideToMove() : kPlayer);
     return scratch->flipCount > 1;
 }
 
@@ -64,7 +64,8 @@ std::string Game::SquareName(int column, int row) const {
     const int32_t code = g_.board[cell];
     if (code == kEmpty) {
         name += ", empty";
-        if (g_.setupMode == 0 && PersonToMove() && PersonMayPlay(cell)) name += ", legal move";
+        if (g_.setupMode == 0 && (PersonToMove() || TwoPlayers()) && PersonMayPlay(cell))
+            name += ", legal move";
         return name;
     }
     const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;

@@ -5,6 +5,7 @@
 
 #include "commands/game.h"
 #include "commands/game_review.h"
+#include "game/rules.h"
 #include "solver/estimate.h"
 
 namespace orvan {
@@ -31,14 +32,16 @@ int EstimateOfMove(const solver::Position& p, int square, int depth,
 
 std::optional<solver::Position> MoveValuesPosition(const Game& game) {
     const GameState& g = game.state();
-    if (g.setupMode == 1 || !game.PersonToMove()) return std::nullopt;
+    // The person's moves; while two people play, those of the side to move.
+    const int32_t mover = game.TwoPlayers() ? game.SideToMove() : kPlayer;
+    if (g.setupMode == 1 || (mover == kPlayer && !game.PersonToMove())) return std::nullopt;
     solver::Position p;
     for (int column = 1; column <= 8; ++column) {
         for (int row = 1; row <= 8; ++row) {
             const int32_t cell = CellOf(column, row);
             const solver::Bits bit = solver::Bits{1} << CellToSquare(cell);
-            if (g.board[cell] == kPlayer) p.player |= bit;
-            if (g.board[cell] == kComputer) p.opponent |= bit;
+            if (g.board[cell] == mover) p.player |= bit;
+            if (g.board[cell] == Opponent(mover)) p.opponent |= bit;
         }
     }
     if (p.Moves() == 0) return std::nullopt;

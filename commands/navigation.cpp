@@ -11,6 +11,7 @@ void Game::ClearResultText() {
 }
 
 void Game::RestorePosition() {
+    handedOverTo_.reset();
     CopySlotToPosition(g_);
     // A pass belongs to the position it was made in; carried to another, it
     // would let the next PASS end a game that is not over.
@@ -25,6 +26,7 @@ void Game::RestorePosition() {
     screen_.SetVisible(Control::btnpass, g_.playerMustPass == 1 && !finished);
     SetCountCaptions();
     if (finished) ShowResultText();
+    if (TwoPlayers()) ShowTurnAfterNavigationForTwo();
 }
 
 void Game::takeback() {

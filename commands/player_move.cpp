@@ -23,7 +23,8 @@ bool Game::PressBoard(int x, int y) {
     }
     if (!OnBoard(g_.clickColumn, g_.clickRow)) return false;
     PlayerMove();
-    return g_.playerMoved == 1;
+    // While two people play, the move has handed the turn over already.
+    return g_.playerMoved == 1 && !TwoPlayers();
 }
 
 bool Game::PersonToMove() const {
@@ -33,17 +34,27 @@ bool Game::PersonToMove() const {
 
 void Game::PlayerMove() {
     g_.playerMoved = 0;
-    if (!PersonToMove()) return;
+    const bool twoPlayers = TwoPlayers();
+    if (!twoPlayers && !PersonToMove()) return;
     if (!OnBoard(g_.clickColumn, g_.clickRow)) return;
     const int s = CellOf(g_.clickColumn, g_.clickRow);
     if (g_.board[s] != kEmpty) return;
+    const int32_t mover = twoPlayers ? SideToMove() : kPlayer;
     g_.probeSquare = s;
-    ProbePlayerMove(g_);
+    ProbeMove(g_, mover);
     if (g_.flipCount == 1) return;
     g_.playerMoved = 1;
-    PlayProbedMove(g_, kPlayer);
+    handedOverTo_.reset();
+    PlayProbedMove(g_, mover);
     DrawBoard();
     RecordPosition(g_);
+    if (twoPlayers) {
+        // The start position is fixed once it has been played from.
+        if (g_.moveNumber == 1) screen_.SetEnabled(Control::Invertdiscs1, false);
+        if (!ShowTurnOf(Opponent(mover))) Play(Sound::Move);
+        return;
+    }
+    Play(Sound::Move);
     // The computer is to move in the new position; the slot may still hold
     // the flag of an earlier game until the computer's turn sets it.
     PlayerToMoveFlag(g_, g_.moveNumber) = 0;

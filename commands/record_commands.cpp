@@ -18,6 +18,8 @@ namespace orvan {
 namespace {
 
 constexpr std::string_view kPersonName = "Player";
+// Each of two people at the screen.
+constexpr std::string_view kHumanName = "Human";
 
 BoardColours ColoursOf(const GameState& g) {
     return {g.playerImage == kImageBlack ? kPlayer : kComputer};
@@ -175,6 +177,7 @@ std::string Game::RecordText(RecordFormat format, std::string_view date) const {
     const bool personBlack = g_.playerImage == kImageBlack;
     GgfHeader header{std::string(date), personBlack ? std::string(kPersonName) : computer,
                      personBlack ? computer : std::string(kPersonName)};
+    if (TwoPlayers()) header.black = header.white = std::string(kHumanName);
     if (FollowsOpenedRecord(record)) {
         header.black = opened_->record.black;
         header.white = opened_->record.white;
@@ -211,6 +214,10 @@ bool CanMoveAtStart(const GameRecord& record, Colour side) {
 // the computer to move, it searches, as after any move of the person.
 void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
                       std::optional<Colour> personSide) {
+    if (TwoPlayers()) {
+        PlayRecordForTwo(record, turns);
+        return;
+    }
     const Colour person =
         personSide.value_or(g_.playerImage == kImageBlack ? Colour::Black : Colour::White);
     size_t next = 0;
@@ -264,6 +271,31 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
         }
     }
     recordedReply_.reset();
+}
+
+// While two people play, every turn of the record is a press or a PASS, and
+// the record's side to move takes code 1 of a set-up board, as the computer
+// would.
+void Game::PlayRecordForTwo(const GameRecord& record, const std::vector<Turn>& turns) {
+    newgame();
+    const std::string invertedBoard = InvertedStartBoard();
+    if (record.toMove == Colour::Black &&
+        (record.startBoard == StandardStartBoard() || record.startBoard == invertedBoard)) {
+        if (invertTicked_ != (record.startBoard == invertedBoard)) invert();
+    } else {
+        SetUpRecordStart(record);
+        if (record.toMove == Colour::White)
+            whiteClick();
+        else
+            blackClick();
+    }
+    for (const Turn& turn : turns) {
+        if (turn.square == kPass)
+            passmove();
+        else
+            mouseclick(SquareLeft(turn.square / 10) + kSquarePixels / 2,
+                       SquareTop(turn.square % 10) + kSquarePixels / 2);
+    }
 }
 
 // Board setup with the brushes, from the start of a new game, where the

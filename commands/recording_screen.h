@@ -40,6 +40,7 @@ public:
     void SetProgress(int position) override { progress_.push_back(position); }
     void ShowError(std::string_view message) override { errors_.emplace_back(message); }
     void ApplyView(const ViewOptions& view) override { view_ = view; }
+    void PlaySound(Sound sound) override { sounds_.push_back(sound); }
     void ShowFocus(int column, int row, bool shown) override {
         focusColumn_ = column;
         focusRow_ = row;
@@ -59,6 +60,8 @@ public:
     // Where the bar stands: the last position given, 0 before any.
     int lastProgress() const { return progress_.empty() ? 0 : progress_.back(); }
     const std::vector<std::string>& errors() const { return errors_; }
+    // Every sound played, in order.
+    const std::vector<Sound>& sounds() const { return sounds_; }
     long draws() const { return draws_; }
     // The view options as last applied.
     const ViewOptions& view() const { return view_; }
@@ -85,6 +88,7 @@ private:
     std::array<std::array<int, 10>, 10> squares_{};
     std::vector<int> progress_;
     std::vector<std::string> errors_;
+    std::vector<Sound> sounds_;
     long draws_ = 0;
     ViewOptions view_;
     int focusColumn_ = 0;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "commands/sound.h"
 #include "commands/view_options.h"
 #include "engine/progress.h"
 
@@ -15,7 +16,9 @@ namespace orvan {
 
 // Controls and menu items the game logic touches, named as in the window.
 enum class Control {
-    // Labels.
+    // Labels: the captions before the two counts ("orvan:", "you:"), the counts, the result.
+    Label2,
+    Label3,
     lblhdisc,
     lblpdisc,
     lblover,
@@ -63,6 +66,13 @@ enum BoardImage : int {
     kImageLastMove = 5,
 };
 
+// The captions before the counts: the computer's and the person's, or, while
+// two people play, each side's colour.
+inline constexpr std::string_view kComputerLabel = "orvan:";
+inline constexpr std::string_view kPersonLabel = "you:";
+inline constexpr std::string_view kWhiteLabel = "white:";
+inline constexpr std::string_view kBlackLabel = "black:";
+
 // How each control looks when the window first appears, before start-up runs.
 struct ControlStart {
     bool visible;
@@ -72,6 +82,8 @@ struct ControlStart {
 };
 constexpr ControlStart InitialControlState(Control c) {
     switch (c) {
+        case Control::Label2: return {true, true, false, kComputerLabel};
+        case Control::Label3: return {true, true, false, kPersonLabel};
         case Control::lblhdisc:
         case Control::lblpdisc: return {true, true, false, "2"};
         case Control::btnpass:
@@ -107,6 +119,8 @@ public:
     virtual int32_t LargestZoom() const { return kZoomSteps[std::size(kZoomSteps) - 1]; }
     // Shows or hides the keyboard's focus frame on a square.
     virtual void ShowFocus(int /*column*/, int /*row*/, bool /*shown*/) {}
+    // Plays a sound; the game asks only while View > Sound is on.
+    virtual void PlaySound(Sound /*sound*/) {}
 };
 
 // A screen that shows nothing: for headless play and analysis.

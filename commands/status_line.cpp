@@ -36,6 +36,21 @@ std::string Game::StatusText() const {
     }
     const std::string computer = std::to_string(g_.computerDiscs);
     const std::string person = std::to_string(g_.playerDiscs);
+    const auto colour = [](int32_t image) { return image == kImageBlack ? "black" : "white"; };
+    if (TwoPlayers()) {
+        if (NeitherSideCanMove()) {
+            if (g_.computerDiscs == g_.playerDiscs) return Fill(kStatusDraw, person, computer);
+            const bool computerSide = g_.computerDiscs > g_.playerDiscs;
+            const int32_t winner = computerSide ? g_.computerImage : g_.playerImage;
+            return Fill(winner == kImageBlack ? kStatusBlackWins : kStatusWhiteWins,
+                        computerSide ? computer : person, computerSide ? person : computer);
+        }
+        if (SideMustPass()) return std::string(kStatusPressPass);
+        const int32_t side = SideToMove();
+        return Fill(kStatusYourMove, colour(side == kPlayer ? g_.playerImage : g_.computerImage),
+                    "");
+    }
+    if (handedOverTo_) return Fill(kStatusHandedOver, colour(*handedOverTo_), "");
     if (NeitherSideCanMove()) {
         if (g_.computerDiscs > g_.playerDiscs) return Fill(kStatusComputerWins, computer, person);
         if (g_.playerDiscs > g_.computerDiscs) return Fill(kStatusPersonWins, person, computer);
@@ -43,14 +58,16 @@ std::string Game::StatusText() const {
     }
     if (g_.playerMustPass == 1) return std::string(kStatusPressPass);
     if (g_.computerPassed == 1) return std::string(kStatusComputerPassed);
-    if (PersonToMove())
-        return Fill(kStatusYourMove, g_.playerImage == kImageBlack ? "black" : "white", "");
+    if (PersonToMove()) return Fill(kStatusYourMove, colour(g_.playerImage), "");
     return std::string(kStatusComputersMove);
 }
 
 bool Game::PassAutomaticallyDue() const {
     // Only at the end of the line of play: a pass in a position stepped back
     // to would cut off the moves that followed it.
+    if (TwoPlayers())
+        return view_[ViewOption::PassAutomatically] && g_.setupMode == 0 &&
+               g_.moveNumber == g_.historyLength && SideMustPass();
     return view_[ViewOption::PassAutomatically] && g_.setupMode == 0 && g_.playerMustPass == 1 &&
            g_.moveNumber == g_.historyLength && !NeitherSideCanMove();
 }

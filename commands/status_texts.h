@@ -17,5 +17,9 @@ inline constexpr std::string_view kStatusDraw = "Draw %1\u2013%2";
 inline constexpr std::string_view kStatusPutWhite = "Setup: a click puts a white disc";
 inline constexpr std::string_view kStatusPutBlack = "Setup: a click puts a black disc";
 inline constexpr std::string_view kStatusPutNothing = "Setup: a click empties the square";
+// While two people play, and when the computer takes a side again (%1 its colour).
+inline constexpr std::string_view kStatusBlackWins = "Black wins %1\u2013%2";
+inline constexpr std::string_view kStatusWhiteWins = "White wins %1\u2013%2";
+inline constexpr std::string_view kStatusHandedOver = "Orvan plays %1 now";
 
 }  // namespace orvan

@@ -30,6 +30,7 @@ void Game::ViewOptionClick(ViewOption option) {
     WriteViewSetting(RowOf(option).key, view_[option] ? 1 : 0);
     screen_.ApplyView(view_);
     // What the game draws itself; the window draws the rest in ApplyView.
+    if (option == ViewOption::TwoPlayers) ApplyTwoPlayers();
     if (option == ViewOption::ShowLastMove) {
         // Only the mark's square changes; the dots and the hint marker stay.
         if (!view_[option]) {

@@ -14,7 +14,7 @@
 namespace orvan {
 
 // The View menu's on/off options, in the order of kViewOptions, and the
-// Game menu's one (Pass automatically), kept and stored the same way.
+// Game menu's (Pass automatically, Two players), kept and stored the same way.
 enum class ViewOption {
     ShowLastMove,
     AnimateMoves,
@@ -22,6 +22,8 @@ enum class ViewOption {
     MoveValues,
     StatusBar,
     PassAutomatically,
+    TwoPlayers,
+    Sound,
     Count
 };
 inline constexpr int kViewOptionCount = static_cast<int>(ViewOption::Count);
@@ -55,6 +57,10 @@ inline constexpr ViewOptionRow kViewOptions[] = {
     {ViewOption::StatusBar, "StatusBar", "Status bar", "statusbar", false, "status"},
     {ViewOption::PassAutomatically, "PassAutomatically", "Pass automatically", "autopass", false,
      "autopass", OptionMenu::Game},
+    // Neither side is the computer's: the two people at the screen take turns.
+    {ViewOption::TwoPlayers, "TwoPlayers", "Two players", "twoplayers", false, "twoplayers",
+     OptionMenu::Game},
+    {ViewOption::Sound, "Sound", "Sound", "sound", false, "sound"},
 };
 
 constexpr bool RowsFollowTheEnumeration() {

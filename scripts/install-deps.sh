@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   fonts-liberation fonts-dejavu-core
 )

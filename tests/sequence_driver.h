@@ -201,7 +201,8 @@ public:
 
         const std::string& over = v.caption(Control::lblover);
         if (over != "" && over != "orvan wins " && over != "you win    " && over != "it's a draw" &&
-            over != std::string(11, ' ') && over != std::string(12, ' '))
+            over != "black wins " && over != "white wins " && over != std::string(11, ' ') &&
+            over != std::string(12, ' '))
             return broken("result-text", "\"" + over + "\"");
 
         if (screen_.progress != 0)
@@ -255,12 +256,15 @@ public:
                                                     ", historyLength " +
                                                     std::to_string(g.historyLength));
             // Dots only on the person's legal squares; PASS exactly where the
-            // person has no move and the computer has one.
-            const std::vector<int> legal = LegalSquaresOf(g, kPlayer);
+            // person has no move and the computer has one. While two people
+            // play, the side to move takes the person's place.
+            const int32_t side = game_->TwoPlayers() ? game_->SideToMove() : kPlayer;
+            const std::vector<int> legal = LegalSquaresOf(g, side);
             for (const int cell : v.CellsShowing(kImageDot))
                 if (std::find(legal.begin(), legal.end(), cell) == legal.end())
                     return broken("dots", "a dot on " + std::to_string(cell) + ", not legal");
-            const bool passDue = legal.empty() && !LegalSquaresOf(g, kComputer).empty();
+            const bool passDue =
+                legal.empty() && !LegalSquaresOf(g, kComputer + kPlayer - side).empty();
             if (g.setupMode == 0 && v.visible(Control::btnpass) != passDue)
                 return broken("pass-button", std::string("PASS ") + (passDue ? "hidden" : "shown") +
                                                  (legal.empty() ? ", no move" : ", a move") +

@@ -69,13 +69,15 @@ void TForm1::CreateRecordMenu() {
 
     // Each first finishes a move being animated, and with it the computer's
     // answer: a record holds the game as it is, and a dialog does not leave an
-    // animation running behind it.
+    // animation running behind it. A running demo is only stopped.
     connect(OpenGame1, &QAction::triggered, this, [this] {
+        if (StopDemoForInput()) return;
         FinishAnimation();
         const QString path = AskRecordPath(false);
         if (!path.isEmpty()) OpenGameFile(path);
     });
     connect(SaveGame1, &QAction::triggered, this, [this] {
+        if (StopDemoForInput()) return;
         FinishAnimation();
         const QString path = AskRecordPath(true);
         if (!path.isEmpty()) SaveGameFile(path);
@@ -86,11 +88,13 @@ void TForm1::CreateRecordMenu() {
         {CopyPgn1, orvan::RecordFormat::Pgn}};
     for (const auto& [item, format] : copies)
         connect(item, &QAction::triggered, this, [this, format = format] {
+            if (StopDemoForInput()) return;
             FinishAnimation();
             const std::string text = game_.RecordText(format, Now());
             QApplication::clipboard()->setText(QString::fromStdString(text));
         });
     connect(PasteGame1, &QAction::triggered, this, [this] {
+        if (StopDemoForInput()) return;
         FinishAnimation();
         OpenRecordText(QApplication::clipboard()->text().toStdString());
     });

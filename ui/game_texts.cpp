@@ -24,6 +24,13 @@ const char* const kGameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "Move values"),
     QT_TRANSLATE_NOOP("GameText", "Status bar"),
     QT_TRANSLATE_NOOP("GameText", "Pass automatically"),
+    QT_TRANSLATE_NOOP("GameText", "Two players"),
+    QT_TRANSLATE_NOOP("GameText", "Sound"),
+    // The captions before the counts (commands/screen.h).
+    QT_TRANSLATE_NOOP("GameText", "orvan:"),
+    QT_TRANSLATE_NOOP("GameText", "you:"),
+    QT_TRANSLATE_NOOP("GameText", "white:"),
+    QT_TRANSLATE_NOOP("GameText", "black:"),
     // The status bar's lines (commands/status_texts.h).
     QT_TRANSLATE_NOOP("GameText", "Your move (%1)"),
     QT_TRANSLATE_NOOP("GameText", "Orvan's move"),
@@ -32,6 +39,9 @@ const char* const kGameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "Orvan wins %1–%2"),
     QT_TRANSLATE_NOOP("GameText", "You win %1–%2"),
     QT_TRANSLATE_NOOP("GameText", "Draw %1–%2"),
+    QT_TRANSLATE_NOOP("GameText", "Black wins %1–%2"),
+    QT_TRANSLATE_NOOP("GameText", "White wins %1–%2"),
+    QT_TRANSLATE_NOOP("GameText", "Orvan plays %1 now"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click puts a white disc"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click puts a black disc"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click empties the square"),
@@ -39,6 +49,8 @@ const char* const kGameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "orvan wins "),
     QT_TRANSLATE_NOOP("GameText", "you win    "),
     QT_TRANSLATE_NOOP("GameText", "it's a draw"),
+    QT_TRANSLATE_NOOP("GameText", "black wins "),
+    QT_TRANSLATE_NOOP("GameText", "white wins "),
     // A square's states after its name (Game::SquareName).
     QT_TRANSLATE_NOOP("GameText", "empty"),
     QT_TRANSLATE_NOOP("GameText", "legal move"),

@@ -113,7 +113,7 @@ bool TForm1::InputSpentOnAnimation() {
 }
 
 void TForm1::PassClicked() {
-    if (InputSpentOnAnimation()) return;
+    if (StopDemoForInput() || InputSpentOnAnimation()) return;
     RunHandler(&orvan::Game::passmove);
 }
 

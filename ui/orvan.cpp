@@ -30,6 +30,7 @@
 #include "ui/menu_style.h"
 #include "ui/mnemonics.h"
 #include "ui/move_values_view.h"
+#include "ui/sound_player.h"
 #include "ui/translation.h"
 #include "ui/unit1.h"
 
@@ -182,9 +183,10 @@ void TForm1::CreateControls() {
 
     const QFont smallItalic = PixelFont(fonts::kMsSansSerif, 11, false, true);
     const QFont countFont = PixelFont(fonts::kArial, 11, false, true);
-    Label2 = label(tr("orvan:"), none, 256, 0, smallItalic);
+    Label2 =
+        label(orvan::ui::GameText(orvan::kComputerLabel), Control::Label2, 256, 0, smallItalic);
     lblhdisc = label(QString(), Control::lblhdisc, 296, 0, countFont);
-    Label3 = label(tr("you:"), none, 336, 0, smallItalic);
+    Label3 = label(orvan::ui::GameText(orvan::kPersonLabel), Control::Label3, 336, 0, smallItalic);
     lblpdisc = label(QString(), Control::lblpdisc, 368, 0, countFont);
     lblover = label(QString(), Control::lblover, 464, 0, PixelFont(fonts::kMsSansSerif, 11, true));
     // A caption wider than its place, as in some languages, moves its count along.
@@ -241,6 +243,7 @@ QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, std::function<v
             if (actions_[i] != nullptr && actions_[i]->isCheckable() &&
                 actions_[i]->isChecked() != ticks_[i])
                 actions_[i]->setChecked(ticks_[i]);
+        if (StopDemoForInput()) return;
         Run(command);
     });
     return action;
@@ -375,6 +378,7 @@ void TForm1::ShowPendingErrors() {
 }
 
 void TForm1::about() {
+    if (StopDemoForInput()) return;
     FinishAnimation();
     if (aboutBox_ == nullptr) return;
     deactivated_ = false;
@@ -418,6 +422,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn && button != nullptr && button->window() == this &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
             tabbedButton_ = button;
+    }
+    // Any press or key in the window stops the demo, and only stops it; a
+    // menu's items stop it when chosen.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this && StopDemoForInput()) return true;
     }
     if (event->type() == QEvent::KeyPress &&
         HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
@@ -474,6 +484,8 @@ void TForm1::SetCaption(Control control, std::string_view caption) {
     if (label->text() == text) return;
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text
+    if (control == Control::Label2) PlaceCountAfter(Label2, lblhdisc, 296);
+    if (control == Control::Label3) PlaceCountAfter(Label3, lblpdisc, 368);
     AnnounceChange(control);
     // Counts and results show at once, like the board, unless the window is painting.
     if (!canvas_->painting() && label->isVisible()) label->repaint();
@@ -505,3 +517,18 @@ void TForm1::SetProgress(int position) {
 }
 
 void TForm1::ShowError(std::string_view message) { pendingErrors_.emplace_back(message); }
+
+void TForm1::PlaceCountAfter(QLabel* caption, QLabel* count, int countLeft) {
+    // In layout pixels, as the zoom keeps its places.
+    const qreal scale = canvas_->scale();
+    const int right = qRound((caption->x() + caption->width()) / scale) + 4;
+    const int left = std::max(countLeft, right);
+    count->move(qRound(left * scale), count->y());
+    for (LayoutPlace& place : layoutAt100_)
+        if (place.widget == count) place.geometry.moveLeft(left);
+}
+
+void TForm1::PlaySound(orvan::Sound sound) {
+    if (soundPlayer_ == nullptr) soundPlayer_ = new orvan::ui::SoundPlayer(this);
+    soundPlayer_->Play(sound);
+}

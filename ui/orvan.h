@@ -33,6 +33,7 @@ class TAboutBox;
 
 namespace orvan::ui {
 class BoardCanvas;
+class SoundPlayer;
 class MoveValuesView;
 class CanvasFrame;
 }  // namespace orvan::ui
@@ -62,6 +63,7 @@ public:
     void ApplyView(const orvan::ViewOptions& view) override;
     int32_t LargestZoom() const override;
     void ShowFocus(int column, int row, bool shown) override;
+    void PlaySound(orvan::Sound sound) override;
 
     // Components, named as in the window's design.
     QLabel* Image1;
@@ -108,6 +110,12 @@ public:
 
     // Undo move, in the Game menu after Take back (view_menu.cpp).
     QAction* Undo1 = nullptr;
+    // Game > Demo (demo.cpp), after Two players: the computer plays itself, a
+    // move a second, until any press, key or menu command.
+    QAction* Demo1 = nullptr;
+    bool demoRunning() const;
+    // View > Sound's player (sound_player.h).
+    orvan::ui::SoundPlayer* soundPlayer() const { return soundPlayer_; }
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
     // An option's item: one per row of kViewOptions, in its order.
@@ -235,6 +243,13 @@ private:
     bool OpenRecordText(std::string_view text, const orvan::WthorNames& names = {});
     void ShowRecordError(const QString& message);
     void about();
+    // Demo (demo.cpp).
+    void StartDemo();
+    void DemoTick();
+    // Input that comes while the demo runs stops it and does nothing more (true).
+    bool StopDemoForInput();
+    // A caption before a count changed: the count moves along when it must.
+    void PlaceCountAfter(QLabel* caption, QLabel* count, int countLeft);
     // The window's activation handler; runs once per activation.
     void Activated();
     const QImage& PieceImage(int index);
@@ -285,6 +300,9 @@ private:
     std::vector<std::pair<orvan::Control, std::string>> heldCounts_;
     QTimer* animationTimer_ = nullptr;
     QTimer* automaticPass_ = nullptr;  // Pass automatically's second
+    QTimer* demoTimer_ = nullptr;      // the demo's second between moves
+    bool handOverTold_ = false;        // the computer's new side was announced
+    orvan::ui::SoundPlayer* soundPlayer_ = nullptr;
     QElapsedTimer animationClock_;
     void CreateReviewItem();
     void OpenReview();

@@ -20,6 +20,7 @@ void TForm1::CreateReviewItem() {
 ReviewDialog* TForm1::reviewDialog() const { return reviewDialog_.data(); }
 
 void TForm1::OpenReview() {
+    if (StopDemoForInput()) return;
     FinishAnimation();  // the line reviewed is the game as it is
     if (reviewDialog_ != nullptr) {
         reviewDialog_->raise();

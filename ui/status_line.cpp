@@ -67,6 +67,15 @@ void TForm1::ShowStatusLine(const QString& text) {
 
 void TForm1::AfterHandler() {
     ShowStatusLine(orvan::ui::GameText(game_.StatusText()));
+    // The computer taking a side again is told to screen readers with the
+    // status bar hidden too, once.
+    if (game_.HandedOverTo().has_value() != handOverTold_) {
+        handOverTold_ = !handOverTold_;
+        if (handOverTold_ && !view_[orvan::ViewOption::StatusBar]) {
+            lblstatus->setAccessibleName(orvan::ui::GameText(game_.StatusText()));
+            Announce(lblstatus, QAccessible::Alert);
+        }
+    }
     if (!game_.PassAutomaticallyDue() || btnpass->isHidden())
         automaticPass_->stop();
     else if (!automaticPass_->isActive())

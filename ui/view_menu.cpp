@@ -41,6 +41,10 @@ void TForm1::CreateViewMenu() {
             Game->insertAction(N2, action);
         }
     }
+    // Demo follows the options of the Game menu.
+    Demo1 = AddCommand(Game, tr("Demo"), [this] { StartDemo(); });
+    Game->removeAction(Demo1);
+    Game->insertAction(N2, Demo1);
     View1->addSeparator();
     ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
     ZoomIn1->setShortcuts(

@@ -61,9 +61,11 @@ void RoundTrip(Profile profile, uint64_t seed) {
     const GameState& ga = a.state();
     const std::string saved = a.game().RecordText(false, kDate);
 
-    // A fresh game where the person has the same colour and level.
+    // A fresh game where the person has the same colour and level, or where
+    // two people play as they did.
     Session b;
-    if (ga.playerImage == kImageWhite) {
+    if (a.game().TwoPlayers()) b.game().ViewOptionClick(ViewOption::TwoPlayers);
+    if (ga.playerImage == kImageWhite && !a.game().TwoPlayers()) {
         b.game().Fun11Click();
         b.game().chmove();
     }

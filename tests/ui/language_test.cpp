@@ -290,7 +290,9 @@ private slots:
             QVERIFY(orvan::ui::IsGameText(level.caption));
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions)
             QVERIFY(orvan::ui::IsGameText(row.caption));
-        for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw})
+        for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw,
+                                  orvan::kBlackWins, orvan::kWhiteWins, orvan::kComputerLabel,
+                                  orvan::kPersonLabel, orvan::kWhiteLabel, orvan::kBlackLabel})
             QVERIFY(orvan::ui::IsGameText(result));
         // Each state of a square: empty and legal, a disc, the last move.
         orvan::Game& game = form_->game();
@@ -421,16 +423,25 @@ private slots:
             Open();
             TForm1& f = *form_;
             const auto right = [](const QWidget* w) { return w->x() + w->width(); };
-            for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw}) {
-                f.SetCaption(Control::lblhdisc, "64");
-                f.SetCaption(Control::lblpdisc, "64");
-                f.SetCaption(Control::lblover, result);
-                check(right(f.Label2) <= f.lblhdisc->x(), language, f.Label2->text());
-                check(right(f.lblhdisc) <= f.Label3->x(), language, f.lblhdisc->text());
-                check(right(f.Label3) <= f.lblpdisc->x(), language, f.Label3->text());
-                check(right(f.lblpdisc) <= f.lblover->x(), language, f.lblpdisc->text());
-                check(right(f.lblover) <= f.canvas()->width(), language, f.lblover->text());
-            }
+            // The counts' captions against the computer and while two people play.
+            const std::pair<std::string_view, std::string_view> captions[] = {
+                {orvan::kComputerLabel, orvan::kPersonLabel},
+                {orvan::kWhiteLabel, orvan::kBlackLabel},
+                {orvan::kBlackLabel, orvan::kWhiteLabel}};
+            for (const auto result : {orvan::kComputerWins, orvan::kPlayerWins, orvan::kDraw,
+                                      orvan::kBlackWins, orvan::kWhiteWins})
+                for (const auto& [computerSide, personSide] : captions) {
+                    f.SetCaption(Control::Label2, computerSide);
+                    f.SetCaption(Control::Label3, personSide);
+                    f.SetCaption(Control::lblhdisc, "64");
+                    f.SetCaption(Control::lblpdisc, "64");
+                    f.SetCaption(Control::lblover, result);
+                    check(right(f.Label2) <= f.lblhdisc->x(), language, f.Label2->text());
+                    check(right(f.lblhdisc) <= f.Label3->x(), language, f.lblhdisc->text());
+                    check(right(f.Label3) <= f.lblpdisc->x(), language, f.Label3->text());
+                    check(right(f.lblpdisc) <= f.lblover->x(), language, f.lblpdisc->text());
+                    check(right(f.lblover) <= f.canvas()->width(), language, f.lblover->text());
+                }
             for (QPushButton* button : f.canvas()->findChildren<QPushButton*>()) {
                 const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
                 const int needed =

@@ -4,11 +4,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QAudioDevice>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -23,6 +25,7 @@
 #include "ui/board_images.h"
 #include "ui/mnemonics.h"
 #include "ui/orvan.h"
+#include "ui/sound_player.h"
 #include "ui/unit1.h"
 
 class ViewWindowTest : public QObject {
@@ -101,10 +104,10 @@ private slots:
         Open();
         // One ticked item per option of the table, then the zoom.
         QList<QPair<QString, QKeySequence>> items;
-        int viewRows = 0;
+        QList<orvan::ViewOption> viewRows;
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
             if (row.menu != orvan::OptionMenu::View) continue;
-            ++viewRows;
+            viewRows.append(row.option);
             items.append({QString::fromUtf8(row.caption.data(), row.caption.size()), {}});
             QAction* item = form_->viewItem(row.option);
             QVERIFY(item->isCheckable());
@@ -121,7 +124,7 @@ private slots:
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(orvan::ui::ShownCaption(actions[i]->text()), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
-            if (i < viewRows) QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
+            if (i < viewRows.size()) QCOMPARE(actions[i], form_->viewItem(viewRows[i]));
         }
         form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
@@ -129,6 +132,71 @@ private slots:
         form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(!form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
         QVERIFY(ReadSettings().contains("ShowLastMove=0\n"));
+    }
+
+    void twoPlayersAndDemoPlayAtTheWindowUntilAnyInput() {
+        Open();
+        QAction* twoPlayers = form_->viewItem(orvan::ViewOption::TwoPlayers);
+        QVERIFY(twoPlayers->isCheckable());
+        twoPlayers->trigger();
+        QVERIFY(twoPlayers->isChecked());
+        QVERIFY(ReadSettings().contains("TwoPlayers=1\n"));
+        QCOMPARE(form_->Label2->text(), QStringLiteral("white:"));
+        QCOMPARE(form_->Label3->text(), QStringLiteral("black:"));
+        // Black's move, and white is to move: no answer of the computer's.
+        PressCell(FirstLegal());
+        QCOMPARE(state().moveNumber, 1);
+        QTest::qWait(100);
+        QCOMPARE(state().moveNumber, 1);
+        QVERIFY(form_->lblhdisc->x() >= form_->Label2->x() + form_->Label2->width());
+
+        // Demo: a move about every second, until a press, which only stops it.
+        form_->Demo1->trigger();
+        QVERIFY(form_->demoRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(state().moveNumber >= 3, 5000);
+        PressCell(FirstLegal());
+        QVERIFY(!form_->demoRunning());
+        const int32_t stopped = state().moveNumber;
+        QTest::qWait(1500);
+        QCOMPARE(state().moveNumber, stopped);
+        // A key stops it too, and so does a menu command, which does nothing more.
+        form_->Demo1->trigger();
+        QVERIFY(form_->demoRunning());
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Left);
+        QVERIFY(!form_->demoRunning());
+        form_->Demo1->trigger();
+        twoPlayers->trigger();
+        QVERIFY(!form_->demoRunning());
+        QVERIFY(twoPlayers->isChecked());
+        for (QAction* item : {form_->About1, form_->Review1, form_->CopyGame1, form_->Demo1}) {
+            form_->Demo1->trigger();
+            QVERIFY(form_->demoRunning());
+            item->trigger();
+            QVERIFY2(!form_->demoRunning(), qPrintable(item->text()));
+            QVERIFY(form_->reviewDialog() == nullptr);
+        }
+        // Off: the computer takes the side not to move, and says so.
+        twoPlayers->trigger();
+        QVERIFY(!twoPlayers->isChecked());
+        QCOMPARE(form_->Label2->text(), QStringLiteral("orvan:"));
+        QVERIFY(form_->game().HandedOverTo().has_value());
+        QVERIFY(form_->game().PersonToMove());
+    }
+
+    void soundIsSilentWithoutAnAudioOutput() {
+        if (!QMediaDevices::defaultAudioOutput().isNull())
+            QSKIP("this machine has an audio output");
+        WriteSettings("[View]\nSound=1\n");
+        Open();
+        QVERIFY(form_->viewItem(orvan::ViewOption::Sound)->isChecked());
+        PressCell(FirstLegal());
+        QCOMPARE(state().moveNumber, 2);
+        // The sounds were asked for, and nothing was made to play them or shown.
+        QVERIFY(form_->soundPlayer() != nullptr);
+        QCOMPARE(form_->soundPlayer()->effectCount(), 0);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        form_->viewItem(orvan::ViewOption::Sound)->trigger();
+        QVERIFY(ReadSettings().contains("Sound=0\n"));
     }
 
     void optionsStartAsTheSettingsFileSays() {

@@ -239,6 +239,8 @@ private slots:
             {"Hint", QKeySequence("Ctrl+H")},
             {"Pass", QKeySequence(Qt::Key_P)},
             {"Pass automatically", QKeySequence()},
+            {"Two players", QKeySequence()},
+            {"Demo", QKeySequence()},
             {"Review game...", QKeySequence("Ctrl+R")},
             {divider, QKeySequence()},
             {"Setup Board", QKeySequence()},
