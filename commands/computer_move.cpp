@@ -32,19 +32,19 @@ void Game::ComputerMove() {
     }
     const int32_t recorded = recordedReply_.value_or(kSearchMove);
     recordedReply_.reset();
-    lastTurn_ = PlayComputerTurn(g_, screen_, recorded);
-    switch (lastTurn_) {
-        case TurnOutcome::None:
+    const TurnOutcome outcome = PlayComputerTurn(g_, screen_, recorded);
+    lastTurn_ = outcome;
+    switch (outcome) {
         case TurnOutcome::GameOverAtStart: AnnounceEnd(); return;
         case TurnOutcome::GameOver:
-            if (g_.bestSquare != 0) DrawBoard();
+            if (g_.bestSquare != kNoMove) DrawBoard();
             AnnounceEnd();
             return;
         case TurnOutcome::ComputerPassed: MarkLegalMoves(); return;
         case TurnOutcome::Moved:
         case TurnOutcome::MovedPlayerMustPass:
             DrawBoard();
-            screen_.SetVisible(Control::btnpass, lastTurn_ == TurnOutcome::MovedPlayerMustPass);
+            screen_.SetVisible(Control::btnpass, outcome == TurnOutcome::MovedPlayerMustPass);
             SetHintAvailable(true);
             MarkLegalMoves();
             return;

@@ -25,8 +25,9 @@ public:
 
     GameState& state() { return g_; }
     const GameState& state() const { return g_; }
-    // How the last computer turn ended; headless drivers read it.
-    TurnOutcome lastTurnOutcome() const { return lastTurn_; }
+    // How the last computer turn ended (none before the first); headless
+    // drivers read it.
+    std::optional<TurnOutcome> lastTurnOutcome() const { return lastTurn_; }
 
     // Runs the start-up sequence of the main window's construction.
     void StartUp();
@@ -162,7 +163,7 @@ private:
     void PickLevel(int32_t levelNumber);
     void WriteLevelSetting();
     void EditSquare();
-    void LeaveSetupForComputer(int32_t computerImage);
+    void LeaveSetupForComputer(Colour computer);
     void DrawCell(int column, int row);
     // The person plays `person`, or keeps their colour.
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
@@ -180,7 +181,7 @@ private:
     GameState g_{};
     Screen& screen_;
     SettingsStore& settings_;
-    TurnOutcome lastTurn_ = TurnOutcome::None;
+    std::optional<TurnOutcome> lastTurn_;
     bool invertTicked_ = false;  // the tick of "Invert discs"
     ViewOptions view_;
     BoardFocus focus_;

@@ -1,11 +1,10 @@
 // Keyboard play: the focus frame over the board and the screen reader's name
 // of each square.
 #include <algorithm>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "commands/board_geometry.h"
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "game/rules.h"
 
@@ -47,16 +46,10 @@ void Game::HideFocus() {
     screen_.ShowFocus(focus_.column, focus_.row, false);
 }
 
-// The rules' probe on a scratch board: `legalMap` may be from another position
-// (navigation with Show moves off, board edits, the computer's turn), and the
-// live probe results belong to whatever the game does next.
-bool Game::PersonMayPlay(int cell) const {
-    auto scratch = std::make_unique<GameState>();
-    std::copy(std::begin(g_.board), std::end(g_.board), scratch->board);
-    scratch->probeSquare = cell;
-    ProbePlayerMove(*scratch);
-    return scratch->flipCount > 1;
-}
+// Asked of the rules on the board shown: `legalMap` may be from another
+// position (navigation with Show moves off, board edits, the computer's turn),
+// and the live probe results belong to whatever the game does next.
+bool Game::PersonMayPlay(int cell) const { return IsLegalOn(g_.board, cell, kPlayer); }
 
 std::string Game::SquareName(int column, int row) const {
     std::string name{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
@@ -67,8 +60,8 @@ std::string Game::SquareName(int column, int row) const {
         if (g_.setupMode == 0 && PersonToMove() && PersonMayPlay(cell)) name += ", legal move";
         return name;
     }
-    const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;
-    name += image == kImageWhite ? ", white" : ", black";
+    name += ", ";
+    name += ColourWord(code == kComputer ? ComputerColour(g_) : PlayerColour(g_));
     if (view_[ViewOption::ShowLastMove] && LastMoveCell() == cell) name += ", last move";
     return name;
 }

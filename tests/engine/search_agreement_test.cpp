@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -621,7 +622,7 @@ private:
     }
 
     bool Over() const {
-        const TurnOutcome o = fast_->lastTurnOutcome();
+        const std::optional<TurnOutcome> o = fast_->lastTurnOutcome();
         return o == TurnOutcome::GameOver || o == TurnOutcome::GameOverAtStart;
     }
 
