@@ -513,17 +513,12 @@ private:
             {Op::Paint},
             {Op::Hint},
             {Op::Activate},
-            LevelItem(kFun1),
-            LevelItem(kFun2),
-            LevelItem(kAmateur),
-            LevelItem(kExpert),
-            LevelItem(kMaster),
-            LevelItem(kGrandMaster),
             {Op::Undo},
             {Op::Key, static_cast<int>(Pick({BoardKey::Left, BoardKey::Right, BoardKey::Up,
                                              BoardKey::Down, BoardKey::Enter}))},
-            {Op::Zoom, Pick({100, 125, 150, 200, 400})}};
-        // Every option of the table, on or off.
+            {Op::Zoom, Pick(kZoomSteps)}};
+        // Every level of the table, and every option of the table, on or off.
+        for (const Level& level : kLevels) reachable.push_back(LevelItem(level.number));
         const int option = Uniform(0, kViewOptionCount - 1);
         reachable.push_back({Op::Option, option, Chance(0.5) ? 1 : 0});
         if (!neverSetsUp_) reachable.insert(reachable.end(), 2, {Op::Setup});

@@ -250,35 +250,41 @@ void TForm1::CreateMenu() {
     Game = menuBar()->addMenu(tr("Game"));
     New_game =
         AddCommand(Game, tr("New game"), &orvan::Game::newgame, QKeySequence(Qt::CTRL | Qt::Key_N));
-    Change_side = AddCommand(Game, tr("Switch colors"), &orvan::Game::chmove,
-                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    Change_side =
+        Bind(Control::Change_side, AddCommand(Game, tr("Switch colors"), &orvan::Game::chmove,
+                                              QKeySequence(Qt::CTRL | Qt::Key_S)));
     N1 = Game->addSeparator();
     tback = AddCommand(Game, tr("Take back"), &orvan::Game::takeback, QKeySequence(Qt::Key_Delete));
     forw = AddCommand(Game, tr("Forward"), &orvan::Game::forward, QKeySequence(Qt::Key_Insert));
-    Showmoves1 = AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
-                            QKeySequence(Qt::CTRL | Qt::Key_M));
-    Invertdiscs1 = AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
-                              QKeySequence(Qt::CTRL | Qt::Key_D));
-    Hint1 = AddCommand(Game, tr("Hint"), &orvan::Game::hinton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    Showmoves1 =
+        Bind(Control::Showmoves1, AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
+                                             QKeySequence(Qt::CTRL | Qt::Key_M)));
+    Invertdiscs1 =
+        Bind(Control::Invertdiscs1, AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
+                                               QKeySequence(Qt::CTRL | Qt::Key_D)));
+    Hint1 = Bind(Control::Hint1, AddCommand(Game, tr("Hint"), &orvan::Game::hinton,
+                                            QKeySequence(Qt::CTRL | Qt::Key_H)));
     Pass1 = Game->addAction(tr("Pass"));
     Pass1->setShortcut(QKeySequence(Qt::Key_P));
     Pass1->setEnabled(false);
     connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
     N2 = Game->addSeparator();
-    Setupboard = AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick);
+    Setupboard = Bind(Control::Setupboard,
+                      AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick));
 
     Level1 = menuBar()->addMenu(tr("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     // One item per row of the level table, its caption blanks included; the
-    // game ticks it through its row's control.
+    // game ticks it through its row's control, and the named members below
+    // are only for tests that name an item.
     for (const orvan::Level& row : orvan::kLevels) {
         const QKeySequence key =
             row.functionKey != 0 ? QKeySequence(Qt::Key_F1 + row.functionKey - 1) : QKeySequence();
         QAction* action = AddCommand(Level1, orvan::ui::GameText(row.caption), row.handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
-        actions_[Index(row.menuItem)] = action;
+        Bind(row.menuItem, action);
     }
     Fun11 = actions_[Index(Control::Fun11)];
     Fun21 = actions_[Index(Control::Fun21)];
@@ -294,14 +300,11 @@ void TForm1::CreateMenu() {
     auto* menuStyle = new orvan::ui::TickOnlyMenuStyle();
     menuStyle->setParent(this);
     Game->setStyle(menuStyle);
-    const std::pair<Control, QAction*> items[] = {
-        {Control::Hint1, Hint1},
-        {Control::Showmoves1, Showmoves1},
-        {Control::Invertdiscs1, Invertdiscs1},
-        {Control::Change_side, Change_side},
-        {Control::Setupboard, Setupboard},
-    };
-    for (const auto& [id, action] : items) actions_[Index(id)] = action;
+}
+
+QAction* TForm1::Bind(Control control, QAction* action) {
+    actions_[Index(control)] = action;
+    return action;
 }
 
 void TForm1::CreateQuitItem() {

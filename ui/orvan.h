@@ -178,6 +178,8 @@ private:
                         const QKeySequence& shortcut = {});
     QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> command,
                         const QKeySequence& shortcut = {});
+    // The game shows, enables and ticks the item through its control.
+    QAction* Bind(orvan::Control control, QAction* action);
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateQuitItem();

@@ -35,7 +35,7 @@ void TForm1::CreateViewMenu() {
         QAction* action = AddCommand(inGame ? Game : View1, orvan::ui::GameText(row.caption),
                                      [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
-        actions_[static_cast<int>(orvan::ViewItem(option))] = action;
+        Bind(orvan::ViewItem(option), action);
         if (inGame) {
             Game->removeAction(action);
             Game->insertAction(N2, action);
