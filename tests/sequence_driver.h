@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/lcg.h"
 #include "cli/script_runner.h"
 #include "commands/board_geometry.h"
 #include "commands/game.h"
@@ -384,8 +384,8 @@ public:
     }
 
 private:
-    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool Chance(double p) { return random_.Fraction() < p; }
+    int Uniform(int lo, int hi) { return lo + random_.Below(hi - lo + 1); }
     template <typename T, size_t N>
     T Pick(const T (&items)[N]) {
         return items[Uniform(0, N - 1)];
@@ -477,7 +477,7 @@ private:
         };
         double total = 0;
         for (const Weighted& w : table) total += w.weight;
-        double roll = std::uniform_real_distribution<double>(0, total)(random_);
+        double roll = random_.Fraction() * total;
         int kind = 3;
         for (const Weighted& w : table) {
             if (roll < w.weight) {
@@ -532,7 +532,7 @@ private:
         return reachable[static_cast<size_t>(Uniform(0, static_cast<int>(reachable.size()) - 1))];
     }
 
-    std::mt19937_64 random_;
+    Lcg random_;
     Profile profile_;
     bool neverSetsUp_ = false;
     double playWeight_ = 40;

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/headless_game.h"
+#include "cli/lcg.h"
 #include "commands/levels.h"
 
 namespace orvan {
@@ -403,21 +403,26 @@ TEST(Gtp, ImplicitPassesAndTurns) {
 // Random command streams: every answer is "=" or "?" and ends the protocol's
 // way; nothing crashes. Genmove is kept rare so the stream stays quick.
 TEST(Gtp, RandomCommandStreamsAlwaysAnswerProperly) {
-    const char* commands[] = {"play b",      "play w",    "genmove b",     "genmove w",
-                              "undo",        "showboard", "final_score",   "clear_board",
-                              "orvan-level", "boardsize", "known_command", "komi",
-                              "xyzzy",       "PLAY B",    "time_left b 1"};
+    // Every command of the table but quit, with and without a colour, and a
+    // few that are not commands.
+    std::vector<std::string> commands = {"xyzzy", "PLAY B", "time_left b 1"};
+    for (const std::string& name : Words(GtpSession().Execute("list_commands").substr(2))) {
+        if (name == "quit") continue;
+        commands.push_back(name);
+        commands.push_back(name + " b");
+        commands.push_back(name + " w");
+    }
     const char* args[] = {"",     "d3", "c4", "pass", "a1", "h8", "PASS", "9",
                           "fun1", "#",  "z0", "8",    "e6", "f5", "1 2"};
-    std::mt19937 random(7);
+    Lcg random(7);
     for (int stream = 0; stream < 20; ++stream) {
         GtpSession gtp;
         for (int i = 0; i < 200; ++i) {
-            std::string line = commands[random() % std::size(commands)];
-            if (line.rfind("genmove", 0) == 0 && random() % 4 != 0) line = "showboard";
+            std::string line = commands[random.Pick(commands.size())];
+            if (line.rfind("genmove", 0) == 0 && random.Pick(4) != 0) line = "showboard";
             line += " ";
-            line += args[random() % std::size(args)];
-            if (random() % 10 == 0) line = std::to_string(random() % 100) + " " + line;
+            line += args[random.Pick(std::size(args))];
+            if (random.Pick(10) == 0) line = std::to_string(random.Pick(100)) + " " + line;
             const std::string answer = gtp.Execute(line);
             ASSERT_TRUE(answer[0] == '=' || answer[0] == '?') << line;
             ASSERT_EQ(answer.substr(answer.size() - 2), "\n\n") << line;

@@ -29,6 +29,7 @@
 
 #include "commands/board_geometry.h"
 #include "game/game_state.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/about_widgets.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
@@ -81,48 +82,25 @@ public slots:
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<TAboutBox> about_;
 
-    QString settingsDir() const { return config_->path() + QStringLiteral("/orvan"); }
-    QString settingsFile() const { return settingsDir() + QStringLiteral("/Dudude.ini"); }
-
-    void WriteSettings(const QByteArray& text) {
-        QDir().mkpath(settingsDir());
-        QFile file(settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadSettings() const {
-        QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
+    // The window with its About box.
     void Open() {
-        form_ = std::make_unique<TForm1>();
-        about_ = std::make_unique<TAboutBox>();
-        form_->SetAboutBox(about_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // Shortcuts reach the active window only.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        WindowFixture::Open([this](TForm1& form) {
+            about_ = std::make_unique<TAboutBox>();
+            form.SetAboutBox(about_.get());
+        });
     }
-
-    orvan::GameState& state() { return form_->game().state(); }
-    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
 
     // A press as the platform delivers it: to the window, at a client point.
     void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint inWindow = canvas()->mapTo(form_.get(), client);
         QTest::mouseClick(form_->windowHandle(), button, {}, inWindow);
     }
-    void PressSquare(int cell) { Press(SquareCorner(cell) + QPoint(20, 20)); }
 
     // What the screen shows at a client pixel. (At other densities than 1 the
     // offscreen screen grabs the wrong area: read the client-area picture.)
@@ -138,30 +116,12 @@ private:
         return shot.pixelColor(0, 0);
     }
     bool DotShown(int cell) { return Shown(SquareCorner(cell) + QPoint(24, 24)) == Qt::black; }
-    QList<int> LegalCells() {
-        QList<int> cells;
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) cells << 10 * c + r;
-        return cells;
-    }
-    // Plays the player's first legal move, which the computer answers.
-    void PlayFirstLegalMove() {
-        const QList<int> legal = LegalCells();
-        QVERIFY(!legal.isEmpty());
-        PressSquare(legal.first());
-    }
 
 private slots:
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-    }
+    void init() { UseFreshConfiguration(); }
     void cleanup() {
         about_.reset();
-        form_.reset();
-        config_.reset();
+        CloseWindow();
     }
 
     void startsWithTheStartPositionAndItsControls() {
