@@ -1,6 +1,8 @@
 // The game as the window sees it: the one GameState together with every
 // routine that draws and every command handler. The window owns a Game, routes
-// its events and commands to the handlers below, and implements Screen.
+// its events and commands to the handlers below, and implements Screen. The
+// handlers keep the window's historic names (`candid`, `chmove`, `Fun11Click`,
+// ...); ARCHITECTURE.md's glossary says what each one is.
 #pragma once
 
 #include <optional>
