@@ -37,7 +37,7 @@ void Game::ComputerMove() {
     switch (outcome) {
         case TurnOutcome::GameOverAtStart: AnnounceEnd(); return;
         case TurnOutcome::GameOver:
-            if (g_.bestSquare != kNoMove) DrawBoard();
+            if (g_.bestSquare != kNoBestSquare) DrawBoard();
             AnnounceEnd();
             return;
         case TurnOutcome::ComputerPassed: MarkLegalMoves(); return;

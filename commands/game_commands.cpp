@@ -91,7 +91,7 @@ void Game::SwapSidesMidGame() {
 void Game::passmove() {
     if (g_.playerMustPass != 1) return;
     ApplyEndgameWeights(g_);
-    g_.bestSquare = kNoMove;
+    g_.bestSquare = kNoBestSquare;
     ComputerMove();
 }
 

@@ -261,6 +261,15 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
 // computer has white; the user's brush is kept.
 void Game::SetUpRecordStart(const GameRecord& record) {
     const int32_t brush = g_.setupBrush;
+    // The brush that puts down `image`: kImageEmpty, kImageWhite or kImageBlack.
+    const auto takeBrush = [this](int32_t image) {
+        if (image == kImageWhite)
+            putwhiteClick();
+        else if (image == kImageBlack)
+            putblackClick();
+        else
+            putnothingClick();
+    };
     int32_t cells[kCellCount];
     ReadBoardText(record.startBoard, kPlayerBlack, cells);
     SetupboardClick();
@@ -268,21 +277,11 @@ void Game::SetUpRecordStart(const GameRecord& record) {
         for (int row = 1; row <= 8; ++row) {
             const int32_t want = cells[CellOf(column, row)];
             if (g_.board[CellOf(column, row)] == want) continue;
-            if (want == kEmpty)
-                putnothingClick();
-            else if (want == kComputer)
-                putwhiteClick();
-            else
-                putblackClick();
+            takeBrush(want == kEmpty ? kImageEmpty : DiscImage(kPlayerBlack.ColourOf(want)));
             mouseclick(SquareLeft(column) + kSquarePixels / 2, SquareTop(row) + kSquarePixels / 2);
         }
     }
-    if (brush == kImageWhite)
-        putwhiteClick();
-    else if (brush == kImageBlack)
-        putblackClick();
-    else
-        putnothingClick();
+    takeBrush(brush);
 }
 
 }  // namespace orvan

@@ -42,7 +42,7 @@ SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t r
     if (CountsFlips(g)) ClearPlayingWeights(g);
     g.computerPassed = 0;
     g.thinkProgress = 0;
-    g.bestSquare = kNoMove;
+    g.bestSquare = kNoBestSquare;
     g.bestFlipCount = 0;
     if (recordedSquare == kSearchMove) {
         SearchResult found = RunChosenSearch(g, progress);
@@ -80,8 +80,8 @@ TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress, int32_t rec
     ThinkComputerMove(g, progress, recordedSquare);
     progress.SetProgress(0);
 
-    if (g.bestSquare == kNoMove && g.playerMustPass == 1) return TurnOutcome::GameOver;
-    if (g.bestSquare == kNoMove) {
+    if (g.bestSquare == kNoBestSquare && g.playerMustPass == 1) return TurnOutcome::GameOver;
+    if (g.bestSquare == kNoBestSquare) {
         PlayerToMoveFlag(g, g.moveNumber) = 1;
         g.computerPassed = 1;
         // When the player cannot move either, the game is over now rather than

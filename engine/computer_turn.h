@@ -11,7 +11,7 @@ namespace orvan {
 
 enum class TurnOutcome {
     GameOverAtStart,  // the game was already over: nothing searched
-    GameOver,         // searched, then the game was over (`bestSquare` kNoMove if no move was made)
+    GameOver,  // searched, then the game was over (`bestSquare` kNoBestSquare if no move was made)
     ComputerPassed,
     Moved,
     MovedPlayerMustPass,
@@ -21,7 +21,7 @@ enum class TurnOutcome {
 void SetEvalMode(GameState& g);
 
 // Prepares the weights and the empty-square list, then searches; the chosen
-// move is left in `bestSquare` (kNoMove for a pass) and `bestFlips`. With a
+// move is left in `bestSquare` (kNoBestSquare for a pass) and `bestFlips`. With a
 // recorded square (kPass for the computer's pass) the search is skipped and
 // that square is the choice, with no hint; kSearchMove asks for the search.
 // Returns the choice, the search's value and hint, and the nodes searched.

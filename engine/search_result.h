@@ -11,7 +11,7 @@
 namespace orvan {
 
 struct SearchResult {
-    int32_t bestSquare = kNoMove;
+    int32_t bestSquare = kNoBestSquare;
     int32_t value = kRootStart;
     int32_t hintColumn = 0;
     int32_t hintRow = 0;

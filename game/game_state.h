@@ -24,7 +24,7 @@ inline constexpr int kMaxPly = 16;
 inline constexpr int kLevelLimitCount = 11;
 
 // The values that stand for something other than a square or a row.
-inline constexpr int32_t kNoMove = 0;          // `bestSquare`: the computer has no move and passes
+inline constexpr int32_t kNoBestSquare = 0;    // `bestSquare`: the computer has no move and passes
 inline constexpr int32_t kPass = 0;            // a record's or a turn's square of a pass
 inline constexpr int32_t kPassReplyRow = -1;   // `hintRow`, `predictedReplyRow`: the player passes
 inline constexpr int32_t kSetUpPosition = -1;  // `slotMove`: a slot recorded without a move
