@@ -98,6 +98,7 @@ TForm1::TForm1(QWidget* parent)
     CreateRecordMenu();
     CreateQuitItem();
     CreateViewMenu();
+    SetUpKeyboardAndScreenReaders();
     CreateReviewItem();
     CreateStatusLine();
     orvan::ui::GiveMnemonics(menuBar());
@@ -255,6 +256,8 @@ void TForm1::CreateMenu() {
                                               QKeySequence(Qt::CTRL | Qt::Key_S)));
     N1 = Game->addSeparator();
     tback = AddCommand(Game, tr("Take back"), &orvan::Game::takeback, QKeySequence(Qt::Key_Delete));
+    Undo1 = AddCommand(Game, tr("Undo move"), &orvan::Game::undomove,
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
     forw = AddCommand(Game, tr("Forward"), &orvan::Game::forward, QKeySequence(Qt::Key_Insert));
     Showmoves1 =
         Bind(Control::Showmoves1, AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
@@ -454,7 +457,7 @@ const QImage& TForm1::PieceImage(int index) {
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
-    if (NoteFlip(column, row, image)) return;
+    if (animation_.NoteFlip(column, row, image)) return;
     // A paint's drawing outside its area changes nothing shown. The middle of
     // a square is where the dot and the hint marker are.
     const QRect middle(orvan::SquareLeft(column) + 17, orvan::SquareTop(row) + 17, 16, 16);
@@ -470,9 +473,32 @@ void TForm1::DrawSquare(int column, int row, int image) {
     canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row), PieceImage(image));
 }
 
+void TForm1::PassClicked() {
+    if (InputSpentOnAnimation()) return;
+    RunHandler(&orvan::Game::passmove);
+}
+
+bool TForm1::AnimatesMoves() const {
+    return view_[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
+}
+
+bool TForm1::Painting() const { return canvas_->painting(); }
+
+void TForm1::DrawTurning(int column, int row, int from, int to, double progress) {
+    canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row),
+                       orvan::ui::FlipFrame(PieceImage(orvan::kImageEmpty), PieceImage(from),
+                                            PieceImage(to), progress));
+}
+
+void TForm1::RedrawSquare(int column, int row) {
+    const int cell = orvan::CellOf(column, row);
+    DrawSquare(column, row, shownImage_[cell]);
+    if (shownMark_[cell]) DrawSquare(column, row, orvan::kImageLastMove);
+}
+
 void TForm1::SetCaption(Control control, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
-    if (label == nullptr || HoldCount(control, caption)) return;
+    if (label == nullptr || animation_.HoldCount(control, caption)) return;
     const QString text = orvan::ui::GameText(caption);
     if (label->text() == text) return;
     label->setText(text);

@@ -4,7 +4,6 @@
 // the game draws; it holds no game rule of its own.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegion>
@@ -18,6 +17,7 @@
 #include "commands/game.h"
 #include "commands/ini_file.h"
 #include "commands/screen.h"
+#include "ui/move_animation.h"
 
 class QAction;
 class QActionGroup;
@@ -37,7 +37,9 @@ class MoveValuesView;
 class CanvasFrame;
 }  // namespace orvan::ui
 
-class TForm1 final : public QMainWindow, public orvan::Screen {
+class TForm1 final : public QMainWindow,
+                     public orvan::Screen,
+                     private orvan::ui::MoveAnimation::Window {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -106,7 +108,7 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
-    // Undo move, in the Game menu after Take back (view_menu.cpp).
+    // Undo move, in the Game menu after Take back.
     QAction* Undo1 = nullptr;
     // The View menu (view_menu.cpp), between Level and About.
     QMenu* View1;
@@ -119,7 +121,7 @@ public:
     QAction* ActualSize1 = nullptr;
     const orvan::ViewOptions& viewShown() const { return view_; }
     // A move is being animated, or the computer waits for it to end.
-    bool animating() const { return !flips_.empty() || replyPending_; }
+    bool animating() const { return animation_.animating(); }
     // Sees every announcement made to screen readers (a QAccessible::Event
     // on `source`), whether or not one is listening.
     std::function<void(QObject* source, int type)> onAnnounce;
@@ -205,24 +207,31 @@ private:
     void AnnounceChange(orvan::Control control);
     void Announce(QObject* source, int type);
     bool HandleBoardKey(QObject* watched, QKeyEvent* event);
-    // Animate moves (move_animation.cpp). `press` is the person's press or
+    // Animate moves (ui/move_animation.h). `press` is the person's press or
     // key; the computer answers once the person's move has been shown.
-    void PlayPersonsMove(const std::function<bool()>& press);
-    // While a move is drawn: a disc turning over is noted, not drawn (true).
-    bool NoteFlip(int column, int row, int image);
-    void StartAnimation();
+    void PlayPersonsMove(const std::function<bool()>& press) { animation_.PlayPersonsMove(press); }
+    void StartAnimation() { animation_.Start(); }
     // A press, a key or PASS that comes while a move is animated, or while the
     // computer's answer is still to come, only finishes the animation: the
     // person sees the final position before anything else is played (true).
-    bool InputSpentOnAnimation();
-    // While discs turn, a count's new caption waits for their end (true).
-    bool HoldCount(orvan::Control control, std::string_view caption);
+    bool InputSpentOnAnimation() { return animation_.InputSpent(); }
+    void FinishAnimation() { animation_.Finish(); }
     void PassClicked();
-    void AnimationStep();
-    // Draws every turning disc as it ends and lets the computer answer at once.
-    void FinishAnimation();
-    void DrawFlipsFinished();
-    QImage FlipFrame(int from, int to, double progress);
+    // What the animation asks of the window.
+    bool AnimatesMoves() const override;
+    bool HandlerRunning() const override { return running_ > 0; }
+    bool Painting() const override;
+    int ShownImage(int cell) const override { return shownImage_[static_cast<size_t>(cell)]; }
+    void SetShownImage(int cell, int image) override {
+        shownImage_[static_cast<size_t>(cell)] = image;
+    }
+    void DrawTurning(int column, int row, int from, int to, double progress) override;
+    void RedrawSquare(int column, int row) override;
+    void ShowCaption(orvan::Control control, std::string_view caption) override {
+        SetCaption(control, caption);
+    }
+    void RunCommand(const std::function<void()>& command) override { Run(command); }
+    void ComputerMove() override { game_.ComputerMove(); }
     // The status bar and Pass automatically (status_line.cpp).
     void CreateStatusLine();
     void ApplyStatusBar();
@@ -275,19 +284,8 @@ private:
     // Space are its keys until the focus leaves it or an arrow key goes back
     // to the board.
     QWidget* tabbedButton_ = nullptr;
-    struct Flip {
-        int column;
-        int row;
-        int from;  // the board image before the move
-        int to;
-    };
-    std::vector<Flip> flips_;
-    bool animateDraws_ = false;  // a move of either side is being drawn
-    bool replyPending_ = false;  // the computer answers once the flips are shown
-    std::vector<std::pair<orvan::Control, std::string>> heldCounts_;
-    QTimer* animationTimer_ = nullptr;
+    orvan::ui::MoveAnimation animation_{*this};
     QTimer* automaticPass_ = nullptr;  // Pass automatically's second
-    QElapsedTimer animationClock_;
     void CreateReviewItem();
     void OpenReview();
     QPointer<ReviewDialog> reviewDialog_;

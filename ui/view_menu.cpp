@@ -1,4 +1,4 @@
-// Undo move, and the View menu: the options of kViewOptions and the zoom.
+// The View menu: the options of kViewOptions and the zoom.
 // The game keeps and stores the options; the window only applies them.
 #include <QAction>
 #include <QIcon>
@@ -18,12 +18,6 @@
 #include "ui/translation.h"
 
 void TForm1::CreateViewMenu() {
-    // Undo move belongs to the Game menu, after Take back.
-    Undo1 = AddCommand(Game, tr("Undo move"), &orvan::Game::undomove,
-                       QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Game->removeAction(Undo1);
-    Game->insertAction(forw, Undo1);
-
     View1 = new QMenu(tr("View"), this);
     // Ticks as in the Game menu.
     View1->setStyle(Game->style());
@@ -51,7 +45,6 @@ void TForm1::CreateViewMenu() {
                              QKeySequence(Qt::CTRL | Qt::Key_0));
     frame_->onResize = [this] { FitZoomToWindow(); };
     EnableZoomItems();
-    SetUpKeyboardAndScreenReaders();
 }
 
 void TForm1::ApplyView(const orvan::ViewOptions& view) {
