@@ -18,6 +18,7 @@
 #include "commands/ini_file.h"
 #include "commands/screen.h"
 #include "ui/move_animation.h"
+#include "ui/record_file_dialog.h"
 
 class QAction;
 class QActionGroup;
@@ -185,10 +186,6 @@ private:
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateQuitItem();
-    // Asks for a record file in a dialog that starts in the folder used last
-    // in this run, the documents folder at first; empty when cancelled. A
-    // name saved without an extension gets ".ggf".
-    QString AskRecordPath(bool save);
     // Opens a record's text, asking which game when it holds several.
     void CreateViewMenu();
     // The zoom (view_menu.cpp): every control of the client area scaled from
@@ -259,8 +256,8 @@ private:
     std::array<QAction*, orvan::kControlCount> actions_{};
     std::array<bool, orvan::kControlCount> ticks_{};
     std::vector<std::string> pendingErrors_;
-    QString recordFolder_;  // where the last record dialog of this run ended
-    int running_ = 0;       // game handlers in progress
+    orvan::ui::RecordFileDialog recordDialog_;  // Open game's and Save game's
+    int running_ = 0;                           // game handlers in progress
     // A press into the inactive window ran the activation handler ahead of the
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
