@@ -417,16 +417,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (event->type() == QEvent::FocusOut && watched == tabbedButton_) tabbedButton_ = nullptr;
-        if (event->type() == QEvent::FocusIn && button != nullptr && button->window() == this &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-            tabbedButton_ = button;
-    }
+    keys_.NoteFocusChange(watched, event);
     if (event->type() == QEvent::KeyPress &&
-        HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
+        keys_.HandleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     // The window manager activates a window only after the press that brought
     // it forward has been delivered. The game expects the activation first:

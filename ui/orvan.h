@@ -17,6 +17,7 @@
 #include "commands/game.h"
 #include "commands/ini_file.h"
 #include "commands/screen.h"
+#include "ui/board_keys.h"
 #include "ui/move_animation.h"
 #include "ui/record_file_dialog.h"
 
@@ -40,7 +41,8 @@ class CanvasFrame;
 
 class TForm1 final : public QMainWindow,
                      public orvan::Screen,
-                     private orvan::ui::MoveAnimation::Window {
+                     private orvan::ui::MoveAnimation::Window,
+                     private orvan::ui::BoardKeys::Window {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -52,7 +54,7 @@ public:
     static QString SettingsFilePath();
 
     orvan::Game& game() { return game_; }
-    orvan::ui::BoardCanvas* canvas() const { return canvas_; }
+    orvan::ui::BoardCanvas* canvas() const override { return canvas_; }
 
     // Screen.
     void DrawSquare(int column, int row, int image) override;
@@ -197,13 +199,11 @@ private:
     // Draws every square again as last drawn: after a new scale or style,
     // without running a game handler, so dots, marks and the hint stay.
     void RedrawShownSquares();
-    void ShowFocusFrame();
     // Keyboard play and screen readers (keyboard_play.cpp).
     void SetUpKeyboardAndScreenReaders();
     void NameLabelsForScreenReaders();
     void AnnounceChange(orvan::Control control);
     void Announce(QObject* source, int type);
-    bool HandleBoardKey(QObject* watched, QKeyEvent* event);
     // Animate moves (ui/move_animation.h). `press` is the person's press or
     // key; the computer answers once the person's move has been shown.
     void PlayPersonsMove(const std::function<bool()>& press) { animation_.PlayPersonsMove(press); }
@@ -211,7 +211,7 @@ private:
     // A press, a key or PASS that comes while a move is animated, or while the
     // computer's answer is still to come, only finishes the animation: the
     // person sees the final position before anything else is played (true).
-    bool InputSpentOnAnimation() { return animation_.InputSpent(); }
+    bool InputSpentOnAnimation() override { return animation_.InputSpent(); }
     void FinishAnimation() { animation_.Finish(); }
     void PassClicked();
     // What the animation asks of the window.
@@ -229,6 +229,11 @@ private:
     }
     void RunCommand(const std::function<void()>& command) override { Run(command); }
     void ComputerMove() override { game_.ComputerMove(); }
+    // What the board's keys ask of the window.
+    void PlayKey(orvan::BoardKey key) override {
+        Run([this, key] { PlayPersonsMove([this, key] { return game_.KeyPress(key); }); });
+    }
+    bool FocusShown() const override { return game_.focus().shown; }
     // The status bar and Pass automatically (status_line.cpp).
     void CreateStatusLine();
     void ApplyStatusBar();
@@ -276,11 +281,7 @@ private:
     // The board image last drawn on each cell (-1: none), and the last-move mark.
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};
-    QRect focusSquare_;  // layout pixels; empty while the frame is hidden
-    // The push button that Tab (or Shift+Tab) gave the focus to: Enter and
-    // Space are its keys until the focus leaves it or an arrow key goes back
-    // to the board.
-    QWidget* tabbedButton_ = nullptr;
+    orvan::ui::BoardKeys keys_{*this, this};  // keyboard play and the focus frame
     orvan::ui::MoveAnimation animation_{*this};
     QTimer* automaticPass_ = nullptr;  // Pass automatically's second
     void CreateReviewItem();

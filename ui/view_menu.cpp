@@ -60,7 +60,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
                    qCeil(orvan::ui::BoardCanvas::kHeight * scale) + ChromeHeight());
         }
         RedrawShownSquares();
-        ShowFocusFrame();
+        keys_.ShowFocusFrame();
         EnableZoomItems();
     } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
@@ -149,11 +149,4 @@ void TForm1::RedrawShownSquares() {
     }
 }
 
-void TForm1::ShowFocus(int column, int row, bool shown) {
-    focusSquare_ = shown ? QRect(orvan::SquareLeft(column), orvan::SquareTop(row),
-                                 orvan::kSquarePixels + 1, orvan::kSquarePixels + 1)
-                         : QRect();
-    ShowFocusFrame();
-}
-
-void TForm1::ShowFocusFrame() { canvas_->SetFocusFrame(focusSquare_); }
+void TForm1::ShowFocus(int column, int row, bool shown) { keys_.ShowFocus(column, row, shown); }
