@@ -24,7 +24,9 @@ void SetWord(GameState& g, size_t index, uint32_t word) {
 
 void StateSnapshots::Push(const GameState& g) {
     if (!newest_) {
-        newest_ = std::make_unique<GameState>(g);
+        // Byte for byte, so that the words compared later hold no stray padding.
+        newest_ = std::make_unique<GameState>();
+        std::memcpy(static_cast<void*>(newest_.get()), &g, sizeof(GameState));
         return;
     }
     std::vector<Word> changed;

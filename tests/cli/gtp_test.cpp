@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -324,6 +325,29 @@ TEST(Gtp, PlayForTheComputersColourSwitchesSidesAndKeepsTheColours) {
 
 // Undo goes back exactly: the same genmove answers again, also over passes,
 // back to the start position, and with the level left as it is now.
+// Every snapshot comes back byte for byte, newest first, however much or
+// little changed between two of them, the padding included.
+TEST(StateSnapshots, PopGivesBackEachStateExactly) {
+    std::vector<std::unique_ptr<GameState>> states;
+    StateSnapshots snapshots;
+    GtpSession gtp;
+    for (const char* line :
+         {"play b d3", "genmove w", "genmove w", "play b c3", "undo", "genmove b", "genmove w"}) {
+        gtp.Execute(line);
+        states.push_back(std::make_unique<GameState>());
+        std::memcpy(static_cast<void*>(states.back().get()), &gtp.state(), sizeof(GameState));
+        snapshots.Push(gtp.state());
+    }
+    ASSERT_EQ(snapshots.size(), states.size());
+    while (!states.empty()) {
+        EXPECT_EQ(std::memcmp(&snapshots.Newest(), states.back().get(), sizeof(GameState)), 0)
+            << "snapshot " << states.size() - 1;
+        states.pop_back();
+        snapshots.Pop();
+    }
+    EXPECT_TRUE(snapshots.empty());
+}
+
 TEST(Gtp, UndoRestoresTheGameButNotTheLevel) {
     const PlayedGame game = PlayGame({kAmateur, 3, false});
     GtpSession gtp;
