@@ -37,26 +37,6 @@
 
 namespace {
 
-// Accepts every message box that appears and keeps its text.
-class MessageBoxCatcher {
-public:
-    MessageBoxCatcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_ << box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-};
-
 // An archive line with a game of 4 x 4, then two games of 8 x 8.
 constexpr const char* kSeveralGames =
     "2 (;GM[Othello]PB[a]PW[b]RE[+6.000]TY[4]BO[4 -----O*--*O----- *]B[B1];)"

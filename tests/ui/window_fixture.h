@@ -1,18 +1,21 @@
 // What every window test starts from: a fresh configuration directory for
 // each test, so no settings file is there unless the test writes one; the main
-// window shown (and activated: shortcuts reach the active window only); and
-// the presses and reads of the board that the tests share. A Qt Test class
-// derives from QObject and from this, calling UseFreshConfiguration() in its
-// init() and CloseWindow() in its cleanup().
+// window shown (and activated: shortcuts reach the active window only); the
+// presses and reads of the board that the tests share; and a catcher of
+// message boxes. A Qt Test class derives from QObject and from this, calling
+// UseFreshConfiguration() in its init() and CloseWindow() in its cleanup().
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMessageBox>
 #include <QPoint>
 #include <QPointF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -20,6 +23,33 @@
 #include "game/game_state.h"
 #include "ui/board_canvas.h"
 #include "ui/orvan.h"
+
+// Accepts every message box that appears, keeping its text and icon.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                icons_ << box->icon();
+                texts_ << box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& texts() const { return texts_; }
+    bool allCritical() const {
+        for (auto icon : icons_)
+            if (icon != QMessageBox::Critical) return false;
+        return true;
+    }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+    QList<QMessageBox::Icon> icons_;
+};
 
 class WindowFixture {
 protected:

@@ -45,33 +45,6 @@ QPoint SquareCorner(int cell) {
     return {orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10)};
 }
 
-// Accepts every error box that appears and keeps its text.
-class ErrorBoxCatcher {
-public:
-    ErrorBoxCatcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                icons_ << box->icon();
-                texts_ << box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-    bool allCritical() const {
-        for (auto icon : icons_)
-            if (icon != QMessageBox::Critical) return false;
-        return true;
-    }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-    QList<QMessageBox::Icon> icons_;
-};
-
 class MailCatcher : public QObject {
     Q_OBJECT
 public:
@@ -293,7 +266,7 @@ private slots:
         Open();
         // From now on the file cannot be replaced: a directory takes the temporary's name.
         QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral(".tmp")));
-        ErrorBoxCatcher boxes;
+        MessageBoxCatcher boxes;
         form_->Candidatemaster1->trigger();  // the stored level: nothing to write
         QVERIFY(boxes.texts().isEmpty());
         QTest::keyClick(form_.get(), Qt::Key_F2);
@@ -830,7 +803,7 @@ private slots:
         QFile blocker(settingsDir());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        ErrorBoxCatcher boxes;
+        MessageBoxCatcher boxes;
         Open();
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
