@@ -18,6 +18,7 @@
 #include "commands/ini_file.h"
 #include "commands/screen.h"
 #include "ui/board_keys.h"
+#include "ui/layout_at_zoom.h"
 #include "ui/move_animation.h"
 #include "ui/record_file_dialog.h"
 
@@ -270,14 +271,9 @@ private:
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
     bool imagesContrast_ = false;
-    orvan::ViewOptions view_;  // as the window applies it
-    struct LayoutPlace {
-        QWidget* widget;
-        QRect geometry;
-        QFont font;
-    };
-    std::vector<LayoutPlace> layoutAt100_;  // filled at the first change of scale
-    bool fittingWindow_ = false;            // the zoom follows a resize of the window
+    orvan::ViewOptions view_;         // as the window applies it
+    orvan::ui::LayoutAtZoom layout_;  // the controls' places at 100 %, for the zoom
+    bool fittingWindow_ = false;      // the zoom follows a resize of the window
     // The board image last drawn on each cell (-1: none), and the last-move mark.
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};

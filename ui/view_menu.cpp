@@ -105,27 +105,11 @@ void TForm1::FitZoomToWindow() {
 }
 
 void TForm1::ScaleLayout(qreal scale) {
-    if (layoutAt100_.empty()) {
-        for (QWidget* w : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            layoutAt100_.push_back({w, w->geometry(), w->font()});
-    }
+    layout_.NoteFirstLayout(canvas_);
     canvas_->SetScale(scale);
     frame_->PlaceCanvas();
+    layout_.Scale(scale, Image1);
     const auto scaled = [scale](int v) { return qRound(v * scale); };
-    for (const LayoutPlace& place : layoutAt100_) {
-        QFont font = place.font;
-        if (font.pixelSize() > 0) font.setPixelSize(scaled(font.pixelSize()));
-        place.widget->setFont(font);
-        const QRect& g = place.geometry;
-        if (auto* label = qobject_cast<QLabel*>(place.widget);
-            label != nullptr && label != Image1) {
-            label->move(scaled(g.x()), scaled(g.y()));
-            label->adjustSize();  // labels size themselves to their text
-            continue;
-        }
-        place.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()),
-                                  scaled(g.height()));
-    }
     // The picture from its larger drawing, at the screen's density.
     const qreal dpr = devicePixelRatioF();
     QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
