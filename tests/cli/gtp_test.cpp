@@ -123,8 +123,10 @@ TEST(Gtp, ListCommandsNamesExactlyTheKnownCommands) {
 }
 
 TEST(Gtp, LevelsByNumberOrName) {
+    const std::string belowLowest = std::to_string(LowestLevel() - 1);
+    const std::string aboveHighest = std::to_string(HighestLevel() + 1);
     const struct {
-        const char* text;
+        std::string text;
         int32_t level;  // 0: none
     } cases[] = {
         {"4", kAmateur},
@@ -136,8 +138,8 @@ TEST(Gtp, LevelsByNumberOrName) {
         {"grandmaster", kGrandMaster},
         {"fun1", kFun1},
         {"Fun 2", kFun2},
-        {"3", 0},
-        {"10", 0},
+        {belowLowest, 0},
+        {aboveHighest, 0},
         {"", 0},
         {"master2", 0},
         {"-4", 0},
