@@ -61,10 +61,10 @@ private slots:
         Open();
         // One ticked item per option of the table, then the zoom.
         QList<QPair<QString, QKeySequence>> items;
-        int viewRows = 0;
+        QList<orvan::ViewOption> viewRows;  // the options this menu holds, in its order
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
             if (row.menu != orvan::OptionMenu::View) continue;
-            ++viewRows;
+            viewRows.append(row.option);
             items.append({QString::fromUtf8(row.caption.data(), row.caption.size()), {}});
             QAction* item = form_->viewItem(row.option);
             QVERIFY(item->isCheckable());
@@ -81,7 +81,7 @@ private slots:
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(orvan::ui::ShownCaption(actions[i]->text()), items[i].first);
             QCOMPARE(actions[i]->shortcut(), items[i].second);
-            if (i < viewRows) QCOMPARE(actions[i], form_->viewItem(orvan::kViewOptions[i].option));
+            if (i < viewRows.size()) QCOMPARE(actions[i], form_->viewItem(viewRows[i]));
         }
         form_->viewItem(orvan::ViewOption::ShowLastMove)->trigger();
         QVERIFY(form_->viewItem(orvan::ViewOption::ShowLastMove)->isChecked());
