@@ -111,11 +111,10 @@ void SetUpAnalysis(GameState& g, const AnalyzeRequest& request) {
     SetEvalMode(g);
 }
 
-AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request) {
+SearchResult Analyze(GameState& g, const AnalyzeRequest& request) {
     SetUpAnalysis(g, request);
     NullScreen screen;
-    const SearchResult found = ThinkComputerMove(g, screen);
-    return {found.bestSquare, found.value, found.hintColumn, found.hintRow, found.nodes};
+    return ThinkComputerMove(g, screen);
 }
 
 std::string AnalyzeLineOutput(GameState& g, std::string_view line) {
@@ -123,8 +122,8 @@ std::string AnalyzeLineOutput(GameState& g, std::string_view line) {
     if (const auto* error = std::get_if<AnalyzeError>(&parsed)) return "error " + error->reason;
     const auto* request = std::get_if<AnalyzeRequest>(&parsed);
     if (request == nullptr) return {};
-    const AnalyzeResult r = Analyze(g, *request);
-    return std::to_string(r.bestSquare) + " " + std::to_string(r.rootBest) + " " +
+    const SearchResult r = Analyze(g, *request);
+    return std::to_string(r.bestSquare) + " " + std::to_string(r.value) + " " +
            std::to_string(r.hintColumn) + " " + std::to_string(r.hintRow) + " " +
            std::to_string(r.nodes);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/search_result.h"
 #include "game/game_state.h"
 
 namespace orvan {
@@ -29,21 +30,13 @@ struct AnalyzeError {
 using AnalyzeParse = std::variant<std::monostate, AnalyzeRequest, AnalyzeError>;
 AnalyzeParse ParseAnalyzeLine(std::string_view line);
 
-struct AnalyzeResult {
-    int32_t bestSquare;
-    int32_t rootBest;
-    int32_t hintColumn;
-    int32_t hintRow;
-    int64_t nodes;
-};
-
 // Sets up the state as a computer turn finds it: the board, counts, move number,
 // limits and weights of the request; the fast search unless the caller asks
 // for the straightforward one afterwards (`searchKind`).
 void SetUpAnalysis(GameState& g, const AnalyzeRequest& request);
 
 // Sets up the state and runs the computer's search on it.
-AnalyzeResult Analyze(GameState& g, const AnalyzeRequest& request);
+SearchResult Analyze(GameState& g, const AnalyzeRequest& request);
 
 // The output line for one input line (without a line break); empty for skipped lines.
 std::string AnalyzeLineOutput(GameState& g, std::string_view line);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cli/text.h"
+#include "commands/disc_colours.h"
 #include "game/board_text.h"
 #include "game/history.h"
 #include "game/rules.h"
@@ -34,23 +35,15 @@ bool IsNonNegativeInteger(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool ParseColour(std::string_view text, GtpColour* colour) {
+bool ParseColour(std::string_view text, Colour* colour) {
     const std::string word = LowerCase(text);
     if (word == "b" || word == "black")
-        *colour = GtpColour::Black;
+        *colour = Colour::Black;
     else if (word == "w" || word == "white")
-        *colour = GtpColour::White;
+        *colour = Colour::White;
     else
         return false;
     return true;
-}
-
-constexpr GtpColour Other(GtpColour colour) {
-    return colour == GtpColour::Black ? GtpColour::White : GtpColour::Black;
-}
-
-std::string_view ColourName(GtpColour colour) {
-    return colour == GtpColour::Black ? "black" : "white";
 }
 
 // Column letter first, row 1 on top: "d4" is column 4, row 4, cell 44.
@@ -72,12 +65,6 @@ std::string LevelKey(std::string_view text) {
     for (char c : LowerCase(text))
         if (c != ' ' && c != '_' && c != '\t') key += c;
     return key;
-}
-
-std::string LevelText(const Level& level) {
-    std::string_view caption = level.caption;
-    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
-    return std::to_string(level.number) + " " + std::string(caption);
 }
 
 }  // namespace
@@ -220,7 +207,7 @@ const GtpSession::Command GtpSession::kCommands[] = {
      "MAIN BYO STONES: accepted and ignored"},
     {"time_left",
      [](GtpSession&, const Args& args) {
-         GtpColour colour;
+         Colour colour;
          const bool ok = args.size() == 3 && ParseColour(args[0], &colour) &&
                          IsNonNegativeInteger(args[1]) && IsNonNegativeInteger(args[2]);
          return ok ? Reply{true, ""} : Reply{false, "syntax error"};
@@ -264,32 +251,28 @@ GtpSession::Reply GtpSession::Dispatch(std::string_view name, const Args& args) 
 
 // ---- Sides and turns --------------------------------------------------------
 
-GtpColour GtpSession::ComputerColour() const {
-    return game_->state().computerImage == kImageBlack ? GtpColour::Black : GtpColour::White;
-}
+Colour GtpSession::ComputerColour() const { return orvan::ComputerColour(game_->state()); }
 
-int32_t GtpSession::SideOf(GtpColour colour) const {
+int32_t GtpSession::SideOf(Colour colour) const {
     return colour == ComputerColour() ? kComputer : kPlayer;
 }
 
-bool GtpSession::HasLegalMove(GtpColour colour) {
+bool GtpSession::HasLegalMove(Colour colour) {
     return orvan::HasLegalMove(game_->state(), SideOf(colour));
 }
 
-bool GtpSession::IsLegal(GtpColour colour, int square) {
+bool GtpSession::IsLegal(Colour colour, int square) {
     int32_t squares[64];
     const int count = CollectLegalSquares(game_->state(), SideOf(colour), squares);
     return std::find(squares, squares + count, square) != squares + count;
 }
 
-bool GtpSession::GameOver() {
-    return !HasLegalMove(GtpColour::Black) && !HasLegalMove(GtpColour::White);
-}
+bool GtpSession::GameOver() { return !HasLegalMove(Colour::Black) && !HasLegalMove(Colour::White); }
 
 // A pass of the player's colour changes nothing until the computer's turn,
 // which the PASS button starts. The computer's own pass is its turn finding
 // no move, so that turn runs: it leaves the pass flags as the window has them.
-void GtpSession::Pass(GtpColour colour) {
+void GtpSession::Pass(Colour colour) {
     if (colour == ComputerColour() && !GameOver()) {
         Changing();
         game_->ComputerMove();
@@ -314,7 +297,7 @@ void GtpSession::RunComputerTurn() {
 
 void GtpSession::SaveUndoStep() {
     if (changedSinceSnapshot_ || snapshots_.empty()) {
-        snapshots_.push_back(std::make_unique<const GameState>(game_->state()));
+        snapshots_.Push(game_->state());
         changedSinceSnapshot_ = false;
     }
     undo_.push_back({snapshots_.size() - 1, toMove_});
@@ -323,15 +306,15 @@ void GtpSession::SaveUndoStep() {
 void GtpSession::ClearBoard() {
     Changing();
     game_->newgame();
-    toMove_ = GtpColour::Black;
+    toMove_ = Colour::Black;
     undo_.clear();
-    snapshots_.clear();
+    snapshots_.Clear();
 }
 
 // ---- Moves ------------------------------------------------------------------
 
 GtpSession::Reply GtpSession::Play(const std::vector<std::string_view>& args) {
-    GtpColour colour;
+    Colour colour;
     if (args.size() != 2 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
     const bool pass = LowerCase(args[1]) == "pass";
     const int square = pass ? 0 : ParseVertex(args[1]);
@@ -360,7 +343,7 @@ GtpSession::Reply GtpSession::Play(const std::vector<std::string_view>& args) {
 }
 
 GtpSession::Reply GtpSession::GenMove(const std::vector<std::string_view>& args) {
-    GtpColour colour;
+    Colour colour;
     if (args.size() != 1 || !ParseColour(args[0], &colour)) return {false, "syntax error"};
     const bool implicitPass = colour != toMove_;
     // Out of turn while the side to move has a move: nothing to play for this
@@ -396,11 +379,11 @@ GtpSession::Reply GtpSession::Undo() {
     std::copy(std::begin(g.levelLimits), std::end(g.levelLimits), limits);
     const UndoStep step = undo_.back();
     undo_.pop_back();
-    g = *snapshots_[step.snapshot];
+    g = snapshots_.Newest();  // the step's snapshot: later ones went with their steps
     toMove_ = step.toMove;
     // The game is that snapshot again: the step before shares it, or it goes.
     const bool shared = !undo_.empty() && undo_.back().snapshot == step.snapshot;
-    if (!shared) snapshots_.pop_back();
+    if (!shared) snapshots_.Pop();
     changedSinceSnapshot_ = !shared;
     g.levelNumber = levelNumber;
     std::copy(std::begin(limits), std::end(limits), g.levelLimits);
@@ -412,11 +395,11 @@ GtpSession::Reply GtpSession::Undo() {
 
 GtpSession::Reply GtpSession::ShowBoard() {
     const GameState& g = game_->state();
-    const BoardColours colours{ComputerColour() == GtpColour::Black ? kComputer : kPlayer};
+    const BoardColours colours = BoardColoursOf(g);
     const std::string squares = BoardText(g.board, colours);
     std::string text = GameOver()              ? std::string("game over")
-                       : HasLegalMove(toMove_) ? std::string(ColourName(toMove_)) + " to move"
-                                               : std::string(ColourName(toMove_)) + " must pass";
+                       : HasLegalMove(toMove_) ? std::string(ColourWord(toMove_)) + " to move"
+                                               : std::string(ColourWord(toMove_)) + " must pass";
     text += "\n   A B C D E F G H";
     for (int row = 0; row < 8; ++row) {
         text += "\n " + std::to_string(row + 1);
@@ -433,7 +416,7 @@ GtpSession::Reply GtpSession::ShowBoard() {
 // scoring; before it the answer is the disc difference on the board.
 GtpSession::Reply GtpSession::FinalScore() {
     const GameState& g = game_->state();
-    const bool computerBlack = ComputerColour() == GtpColour::Black;
+    const bool computerBlack = ComputerColour() == Colour::Black;
     const int black = computerBlack ? g.computerDiscs : g.playerDiscs;
     const int white = computerBlack ? g.playerDiscs : g.computerDiscs;
     const int empty = GameOver() ? 64 - black - white : 0;
@@ -445,8 +428,9 @@ GtpSession::Reply GtpSession::FinalScore() {
 GtpSession::Reply GtpSession::LevelCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         const Level* level = FindLevel(game_->state().levelNumber);
-        return {true,
-                level != nullptr ? LevelText(*level) : std::to_string(game_->state().levelNumber)};
+        return {true, level != nullptr ? std::to_string(level->number) + " " +
+                                             std::string(LevelName(level->number))
+                                       : std::to_string(game_->state().levelNumber)};
     }
     std::string name;
     for (std::string_view word : args) name += std::string(word) + " ";

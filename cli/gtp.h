@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/state_snapshots.h"
 #include "commands/game.h"
 #include "commands/levels.h"
 #include "commands/settings.h"
+#include "game/colour.h"
 
 namespace orvan {
-
-enum class GtpColour { Black, White };
 
 // A level by number (4..9) or by its menu name, case and blanks ignored
 // ("grandmaster", "Grand Master"); nullptr when it names no level.
@@ -63,8 +63,8 @@ private:
     // move and the game as it was, a snapshot that steps changing nothing of
     // the game (a pass out of turn, a genmove after the end) share.
     struct UndoStep {
-        size_t snapshot;  // in snapshots_
-        GtpColour toMove;
+        size_t snapshot;  // its number in snapshots_
+        Colour toMove;
     };
 
     Reply Dispatch(std::string_view name, const Args& args);
@@ -76,12 +76,12 @@ private:
     Reply FinalScore();
     void ClearBoard();
 
-    GtpColour ComputerColour() const;
-    int32_t SideOf(GtpColour colour) const;
-    bool HasLegalMove(GtpColour colour);
-    bool IsLegal(GtpColour colour, int square);
+    Colour ComputerColour() const;
+    int32_t SideOf(Colour colour) const;
+    bool HasLegalMove(Colour colour);
+    bool IsLegal(Colour colour, int square);
     bool GameOver();
-    void Pass(GtpColour colour);
+    void Pass(Colour colour);
     void SwitchSides();
     void RunComputerTurn();
     void SaveUndoStep();
@@ -92,9 +92,9 @@ private:
     NullScreen screen_;
     MemorySettings settings_;
     std::unique_ptr<Game> game_;
-    GtpColour toMove_ = GtpColour::Black;
+    Colour toMove_ = Colour::Black;
     std::vector<UndoStep> undo_;
-    std::vector<std::unique_ptr<const GameState>> snapshots_;
+    StateSnapshots snapshots_;
     bool changedSinceSnapshot_ = true;
     bool quit_ = false;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "cli/lcg.h"
 #include "commands/game.h"
@@ -12,13 +13,13 @@ namespace orvan {
 
 namespace {
 
-bool IsOver(TurnOutcome outcome) {
+bool IsOver(std::optional<TurnOutcome> outcome) {
     return outcome == TurnOutcome::GameOver || outcome == TurnOutcome::GameOverAtStart;
 }
 
 // Runs one computer entry point and records the line and the time it took.
 template <typename Command>
-TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
+std::optional<TurnOutcome> TimedTurn(Game& game, PlayedGame& out, Command command) {
     const GameState& g = game.state();
     const int32_t moveNumber = g.moveNumber;
     const int64_t probesBefore = g.probeCount;
@@ -27,7 +28,7 @@ TurnOutcome TimedTurn(Game& game, PlayedGame& out, Command command) {
     command();
     const auto stop = std::chrono::steady_clock::now();
     const std::clock_t cpuStop = std::clock();
-    const TurnOutcome outcome = game.lastTurnOutcome();
+    const std::optional<TurnOutcome> outcome = game.lastTurnOutcome();
     if (outcome == TurnOutcome::GameOverAtStart) return outcome;
     out.turns.push_back({moveNumber,
                          std::chrono::duration<double, std::milli>(stop - start).count(),
@@ -52,7 +53,7 @@ PlayedGame PlayGame(const PlayOptions& options) {
     Lcg random(options.seed);
     PlayedGame out;
 
-    TurnOutcome outcome = TurnOutcome::None;
+    std::optional<TurnOutcome> outcome;  // none until the computer's first turn
     if (options.switchColors) outcome = TimedTurn(*game, out, [&] { game->chmove(); });
 
     // Every round fills a square or ends the game; the bound is a safety net.

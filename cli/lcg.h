@@ -15,8 +15,11 @@ public:
         return (state_ >> 33) % count;
     }
     int Below(int count) { return static_cast<int>(Pick(static_cast<uint64_t>(count))); }
+    // A number in [0, 1), in steps of 2^-31.
+    double Fraction() { return static_cast<double>(Pick(kFractionSteps)) / kFractionSteps; }
 
 private:
+    static constexpr uint64_t kFractionSteps = uint64_t{1} << 31;
     uint64_t state_;
 };
 

@@ -4,10 +4,11 @@
 // A script line is one command: "click X Y", "paint", "activate", "newgame",
 // "switch", "pass", "takeback", "forward", "start", "end", "showmoves",
 // "invert", "hint", "level N", "setup", "putwhite", "putblack", "putnothing",
-// "white", "black", "option WORD on|off" (a word of kViewOptions), "demo N", "zoom N"
-// (a zoom step in percent), "undo", "key left|right|up|down|enter". A command whose control is
-// hidden or disabled does nothing, as in the window. The random command sequences may write "force
-// CMD" to deliver it all the same; `orvan-engine script` refuses that.
+// "white", "black", "option WORD on|off" (WORD: a row's word in kViewOptions),
+// "demo N", "zoom N" (a zoom step in percent), "undo", "key left|right|up|down|enter",
+// "showturn N", "playfrom N". A command whose control is hidden or disabled
+// does nothing, as in the window. The random command sequences may write
+// "force CMD" to deliver it all the same; `orvan-engine script` refuses that.
 #pragma once
 
 #include <cstddef>

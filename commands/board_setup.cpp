@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/board_geometry.h"
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "engine/evaluation.h"
 #include "game/history.h"
@@ -55,10 +56,10 @@ void Game::EditSquare() {
     SetCountCaptions();
 }
 
-void Game::LeaveSetupForComputer(int32_t computerImage) {
-    if (g_.computerImage != computerImage) {
-        g_.computerImage = computerImage;
-        g_.playerImage = computerImage == kImageWhite ? kImageBlack : kImageWhite;
+void Game::LeaveSetupForComputer(Colour computer) {
+    if (ComputerColour(g_) != computer) {
+        g_.computerImage = DiscImage(computer);
+        g_.playerImage = DiscImage(Other(computer));
         SwapDiscOwners(g_);
         SetCountCaptions();
     }
@@ -93,7 +94,7 @@ void Game::LeaveSetupForComputer(int32_t computerImage) {
     ComputerMove();
 }
 
-void Game::whiteClick() { LeaveSetupForComputer(kImageWhite); }
-void Game::blackClick() { LeaveSetupForComputer(kImageBlack); }
+void Game::whiteClick() { LeaveSetupForComputer(Colour::White); }
+void Game::blackClick() { LeaveSetupForComputer(Colour::Black); }
 
 }  // namespace orvan

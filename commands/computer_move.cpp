@@ -39,15 +39,15 @@ void Game::ComputerMove() {
     const int32_t recorded = recordedReply_.value_or(kSearchMove);
     recordedReply_.reset();
     handedOverTo_.reset();
-    lastTurn_ = PlayComputerTurn(g_, screen_, recorded);
-    switch (lastTurn_) {
-        case TurnOutcome::None:
+    const TurnOutcome outcome = PlayComputerTurn(g_, screen_, recorded);
+    lastTurn_ = outcome;
+    switch (outcome) {
         case TurnOutcome::GameOverAtStart:
             AnnounceEnd();
             Play(EndSound());
             return;
         case TurnOutcome::GameOver:
-            if (g_.bestSquare != 0) DrawBoard();
+            if (g_.bestSquare != kNoBestSquare) DrawBoard();
             AnnounceEnd();
             Play(EndSound());
             return;
@@ -59,7 +59,7 @@ void Game::ComputerMove() {
         case TurnOutcome::MovedPlayerMustPass:
             Play(Sound::Move);
             DrawBoard();
-            screen_.SetVisible(Control::btnpass, lastTurn_ == TurnOutcome::MovedPlayerMustPass);
+            screen_.SetVisible(Control::btnpass, outcome == TurnOutcome::MovedPlayerMustPass);
             SetHintAvailable(true);
             MarkLegalMoves();
             return;

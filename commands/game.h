@@ -1,6 +1,8 @@
 // The game as the window sees it: the one GameState together with every
 // routine that draws and every command handler. The window owns a Game, routes
-// its events and commands to the handlers below, and implements Screen.
+// its events and commands to the handlers below, and implements Screen. The
+// handlers keep the window's historic names (`candid`, `chmove`, `Fun11Click`,
+// ...); ARCHITECTURE.md's glossary says what each one is.
 #pragma once
 
 #include <optional>
@@ -25,8 +27,9 @@ public:
 
     GameState& state() { return g_; }
     const GameState& state() const { return g_; }
-    // How the last computer turn ended; headless drivers read it.
-    TurnOutcome lastTurnOutcome() const { return lastTurn_; }
+    // How the last computer turn ended (none before the first); headless
+    // drivers read it.
+    std::optional<TurnOutcome> lastTurnOutcome() const { return lastTurn_; }
 
     // Runs the start-up sequence of the main window's construction.
     void StartUp();
@@ -186,7 +189,7 @@ private:
     void PickLevel(int32_t levelNumber);
     void WriteLevelSetting();
     void EditSquare();
-    void LeaveSetupForComputer(int32_t computerImage);
+    void LeaveSetupForComputer(Colour computer);
     void DrawCell(int column, int row);
     // The person plays `person`, or keeps their colour.
     void PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
@@ -219,7 +222,7 @@ private:
     GameState g_{};
     Screen& screen_;
     SettingsStore& settings_;
-    TurnOutcome lastTurn_ = TurnOutcome::None;
+    std::optional<TurnOutcome> lastTurn_;
     bool invertTicked_ = false;  // the tick of "Invert discs"
     ViewOptions view_;
     BoardFocus focus_;

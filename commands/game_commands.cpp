@@ -102,7 +102,7 @@ void Game::passmove() {
     handedOverTo_.reset();
     Play(Sound::Pass);
     ApplyEndgameWeights(g_);
-    g_.bestSquare = 0;
+    g_.bestSquare = kNoBestSquare;
     ComputerMove();
 }
 

@@ -88,7 +88,7 @@ std::string ReviewText(const std::vector<ReviewLine>& lines) {
     for (const ReviewLine& line : lines) {
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "%d %s %s %s %d %s\n", line.number,
-                      line.side == Colour::Black ? "black" : "white",
+                      ColourWord(line.side).data(),
                       line.played == kPass ? "pass" : SquareName(line.played).c_str(),
                       line.best == kPass ? "pass" : SquareName(line.best).c_str(), line.loss,
                       line.exact ? "exact" : "estimate");

@@ -1,11 +1,10 @@
 // Keyboard play: the focus frame over the board and the screen reader's name
 // of each square.
 #include <algorithm>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "commands/board_geometry.h"
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "game/rules.h"
 
@@ -47,15 +46,11 @@ void Game::HideFocus() {
     screen_.ShowFocus(focus_.column, focus_.row, false);
 }
 
-// The rules' probe on a scratch board: `legalMap` may be from another position
-// (navigation with Show moves off, board edits, the computer's turn), and the
-// live probe results belong to whatever the game does next.
+// Asked of the rules on the board shown: `legalMap` may be from another
+// position (navigation with Show moves off, board edits, the computer's turn),
+// and the live probe results belong to whatever the game does next.
 bool Game::PersonMayPlay(int cell) const {
-    auto scratch = std::make_unique<GameState>();
-    std::copy(std::begin(g_.board), std::end(g_.board), scratch->board);
-    scratch->probeSquare = cell;
-    ProbeMove(*scratch, TwoPlayers() ? SideToMove() : kPlayer);
-    return scratch->flipCount > 1;
+    return IsLegalOn(g_.board, cell, TwoPlayers() ? SideToMove() : kPlayer);
 }
 
 std::string Game::SquareName(int column, int row) const {
@@ -68,8 +63,8 @@ std::string Game::SquareName(int column, int row) const {
             name += ", legal move";
         return name;
     }
-    const int32_t image = code == kComputer ? g_.computerImage : g_.playerImage;
-    name += image == kImageWhite ? ", white" : ", black";
+    name += ", ";
+    name += ColourWord(code == kComputer ? ComputerColour(g_) : PlayerColour(g_));
     if (view_[ViewOption::ShowLastMove] && LastMoveCell() == cell) name += ", last move";
     return name;
 }

@@ -19,14 +19,20 @@ std::string_view LevelName(int32_t number) {
     return name;
 }
 
-std::string LevelRange() {
+int32_t LowestLevel() {
     int32_t lowest = kLevels[0].number;
-    int32_t highest = lowest;
-    for (const Level& level : kLevels) {
-        lowest = std::min(lowest, level.number);
-        highest = std::max(highest, level.number);
-    }
-    return std::to_string(lowest) + " to " + std::to_string(highest);
+    for (const Level& level : kLevels) lowest = std::min(lowest, level.number);
+    return lowest;
+}
+
+int32_t HighestLevel() {
+    int32_t highest = kLevels[0].number;
+    for (const Level& level : kLevels) highest = std::max(highest, level.number);
+    return highest;
+}
+
+std::string LevelRange() {
+    return std::to_string(LowestLevel()) + " to " + std::to_string(HighestLevel());
 }
 
 void SetLevelLimits(GameState& g, const Level& level) {

@@ -79,7 +79,11 @@ const Level* FindLevel(int32_t number);
 // The level's name as the Level menu shows it, without the menu's padding.
 std::string_view LevelName(int32_t number);
 
-// The level numbers for messages, "4 to 9"; the numbers have no gaps.
+// The lowest and the highest level number; the numbers between have no gaps.
+int32_t LowestLevel();
+int32_t HighestLevel();
+
+// The level numbers for messages, "4 to 9".
 std::string LevelRange();
 
 // Sets the limits of the level (Fun1: L1 only) and `levelNumber`.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "commands/board_geometry.h"
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "commands/levels.h"
 #include "game/board_text.h"
@@ -21,18 +22,9 @@ constexpr std::string_view kPersonName = "Player";
 // Each of two people at the screen.
 constexpr std::string_view kHumanName = "Human";
 
-BoardColours ColoursOf(const GameState& g) {
-    return {g.playerImage == kImageBlack ? kPlayer : kComputer};
-}
+Colour ColourOfCode(const GameState& g, int32_t code) { return BoardColoursOf(g).ColourOf(code); }
 
-Colour ColourOfCode(const GameState& g, int32_t code) {
-    return code == ColoursOf(g).blackCode ? Colour::Black : Colour::White;
-}
-
-int32_t CodeOfColour(const GameState& g, Colour c) {
-    const int32_t black = ColoursOf(g).blackCode;
-    return c == Colour::Black ? black : Opponent(black);
-}
+int32_t CodeOfColour(const GameState& g, Colour c) { return BoardColoursOf(g).OwnerOf(c); }
 
 // Puts `cells` on the scratch board with an intact frame.
 void LoadBoard(GameState& scratch, const int32_t (&cells)[kCellCount]) {
@@ -68,7 +60,7 @@ bool PlayRecordedMove(GameState& scratch, const GameState& g, int n) {
 GameRecord Game::CurrentRecord() const {
     const GameState& g = g_;
     auto scratch = std::make_unique<GameState>();
-    const BoardColours colours = ColoursOf(g);
+    const BoardColours colours = BoardColoursOf(g);
 
     // The line's first position: walk back from the last recorded one while
     // each slot follows from the one before by its move. Below slot 1 lies the
@@ -174,7 +166,7 @@ bool Game::FollowsOpenedRecord(const GameRecord& line) const {
 std::string Game::RecordText(RecordFormat format, std::string_view date) const {
     const GameRecord record = CurrentRecord();
     const std::string computer = "Orvan " + std::string(LevelName(g_.levelNumber));
-    const bool personBlack = g_.playerImage == kImageBlack;
+    const bool personBlack = PlayerColour(g_) == Colour::Black;
     GgfHeader header{std::string(date), personBlack ? std::string(kPersonName) : computer,
                      personBlack ? computer : std::string(kPersonName)};
     if (TwoPlayers()) header.black = header.white = std::string(kHumanName);
@@ -202,7 +194,7 @@ namespace {
 bool CanMoveAtStart(const GameRecord& record, Colour side) {
     auto scratch = std::make_unique<GameState>();  // large: off the stack
     if (ReadBoardText(record.startBoard, kRecordColours, scratch->board) != nullptr) return false;
-    return HasLegalMove(*scratch, side == Colour::Black ? kPlayer : kComputer);
+    return HasLegalMove(*scratch, kRecordColours.OwnerOf(side));
 }
 
 }  // namespace
@@ -218,8 +210,7 @@ void Game::PlayRecord(const GameRecord& record, const std::vector<Turn>& turns,
         PlayRecordForTwo(record, turns);
         return;
     }
-    const Colour person =
-        personSide.value_or(g_.playerImage == kImageBlack ? Colour::Black : Colour::White);
+    const Colour person = personSide.value_or(PlayerColour(g_));
     size_t next = 0;
     auto recordComputerTurn = [&] {
         recordedReply_ = next < turns.size() ? turns[next++].square : kSearchMove;
@@ -302,6 +293,15 @@ void Game::PlayRecordForTwo(const GameRecord& record, const std::vector<Turn>& t
 // computer has white; the user's brush is kept.
 void Game::SetUpRecordStart(const GameRecord& record) {
     const int32_t brush = g_.setupBrush;
+    // The brush that puts down `image`: kImageEmpty, kImageWhite or kImageBlack.
+    const auto takeBrush = [this](int32_t image) {
+        if (image == kImageWhite)
+            putwhiteClick();
+        else if (image == kImageBlack)
+            putblackClick();
+        else
+            putnothingClick();
+    };
     int32_t cells[kCellCount];
     ReadBoardText(record.startBoard, kPlayerBlack, cells);
     SetupboardClick();
@@ -309,21 +309,11 @@ void Game::SetUpRecordStart(const GameRecord& record) {
         for (int row = 1; row <= 8; ++row) {
             const int32_t want = cells[CellOf(column, row)];
             if (g_.board[CellOf(column, row)] == want) continue;
-            if (want == kEmpty)
-                putnothingClick();
-            else if (want == kComputer)
-                putwhiteClick();
-            else
-                putblackClick();
+            takeBrush(want == kEmpty ? kImageEmpty : DiscImage(kPlayerBlack.ColourOf(want)));
             mouseclick(SquareLeft(column) + kSquarePixels / 2, SquareTop(row) + kSquarePixels / 2);
         }
     }
-    if (brush == kImageWhite)
-        putwhiteClick();
-    else if (brush == kImageBlack)
-        putblackClick();
-    else
-        putnothingClick();
+    takeBrush(brush);
 }
 
 }  // namespace orvan

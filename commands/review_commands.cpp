@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "game/history.h"
 #include "solver/position.h"
@@ -21,9 +22,7 @@ std::optional<CheckedGame> LineOfPlay(const Game& game) {
     return line;
 }
 
-Colour PersonColour(const Game& game) {
-    return game.state().playerImage == kImageBlack ? Colour::Black : Colour::White;
-}
+Colour PersonColour(const Game& game) { return PlayerColour(game.state()); }
 
 std::vector<int32_t> WorstTurns(const std::vector<ReviewLine>& lines, Colour side, int32_t count) {
     std::vector<int32_t> turns;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "commands/status_texts.h"
 #include "game/rules.h"
@@ -58,7 +59,7 @@ std::string Game::StatusText() const {
     }
     if (g_.playerMustPass == 1) return std::string(kStatusPressPass);
     if (g_.computerPassed == 1) return std::string(kStatusComputerPassed);
-    if (PersonToMove()) return Fill(kStatusYourMove, colour(g_.playerImage), "");
+    if (PersonToMove()) return Fill(kStatusYourMove, std::string(ColourWord(PlayerColour(g_))), "");
     return std::string(kStatusComputersMove);
 }
 

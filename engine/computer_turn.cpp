@@ -42,7 +42,7 @@ SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t r
     if (CountsFlips(g)) ClearPlayingWeights(g);
     g.computerPassed = 0;
     g.thinkProgress = 0;
-    g.bestSquare = 0;
+    g.bestSquare = kNoBestSquare;
     g.bestFlipCount = 0;
     if (recordedSquare == kSearchMove) {
         SearchResult found = RunChosenSearch(g, progress);
@@ -54,7 +54,7 @@ SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress, int32_t r
     }
     g.hintColumn = 0;
     g.hintRow = 0;
-    if (recordedSquare != 0) {
+    if (recordedSquare != kPass) {
         g.probeSquare = recordedSquare;
         ProbeComputerMove(g);
         if (g.flipCount > 1) {  // otherwise not a move: the turn passes
@@ -80,8 +80,8 @@ TurnOutcome PlayComputerTurn(GameState& g, SearchProgress& progress, int32_t rec
     ThinkComputerMove(g, progress, recordedSquare);
     progress.SetProgress(0);
 
-    if (g.bestSquare == 0 && g.playerMustPass == 1) return TurnOutcome::GameOver;
-    if (g.bestSquare == 0) {
+    if (g.bestSquare == kNoBestSquare && g.playerMustPass == 1) return TurnOutcome::GameOver;
+    if (g.bestSquare == kNoBestSquare) {
         PlayerToMoveFlag(g, g.moveNumber) = 1;
         g.computerPassed = 1;
         // When the player cannot move either, the game is over now rather than

@@ -10,9 +10,8 @@
 namespace orvan {
 
 enum class TurnOutcome {
-    None,
     GameOverAtStart,  // the game was already over: nothing searched
-    GameOver,         // searched, then the game was over (`bestSquare` 0 if no move was made)
+    GameOver,  // searched, then the game was over (`bestSquare` kNoBestSquare if no move was made)
     ComputerPassed,
     Moved,
     MovedPlayerMustPass,
@@ -21,13 +20,10 @@ enum class TurnOutcome {
 // Phase of the reply scores for the current move number.
 void SetEvalMode(GameState& g);
 
-// In place of a search: the square a game record says the computer played
-// (0 for its pass). kSearchMove asks for the search.
-inline constexpr int32_t kSearchMove = -1;
-
 // Prepares the weights and the empty-square list, then searches; the chosen
-// move is left in `bestSquare` (0 for a pass) and `bestFlips`. With a recorded
-// square the search is skipped and that square is the choice, with no hint.
+// move is left in `bestSquare` (kNoBestSquare for a pass) and `bestFlips`. With a
+// recorded square (kPass for the computer's pass) the search is skipped and
+// that square is the choice, with no hint; kSearchMove asks for the search.
 // Returns the choice, the search's value and hint, and the nodes searched.
 SearchResult ThinkComputerMove(GameState& g, SearchProgress& progress,
                                int32_t recordedSquare = kSearchMove);

@@ -335,7 +335,7 @@ int32_t PlyMoves(Turn& t, Bits me, Bits opp, int32_t parentScore, int32_t aboveB
                 m = s - r;
                 if constexpr (K == 2) {
                     t.g->predictedReplyColumn = 1;
-                    t.g->predictedReplyRow = -1;
+                    t.g->predictedReplyRow = kPassReplyRow;
                 }
             }
         }

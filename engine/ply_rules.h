@@ -35,6 +35,14 @@ inline bool IsLastPly(const GameState& g, int ply) {
     return g.moveNumber <= g.levelLimits[ply - 4];
 }
 
+// How many plies the search looks ahead at the move number: the first ply
+// from 5 on that is the last one, or 16.
+inline int PlyCount(const GameState& g) {
+    for (int ply = 5; ply < kMaxPly; ++ply)
+        if (IsLastPly(g, ply)) return ply;
+    return kMaxPly;
+}
+
 // Whether ply 4..11 replaces a move's base score by its evaluated score (the
 // square weight less the opponent's reply score): ply 4 up to L1, ply 5 up to
 // L2, ..., ply 9 up to L6; plies 10 and 11 up to L9.

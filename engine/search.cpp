@@ -123,7 +123,7 @@ int32_t SearchPly(GameState& g, int ply, int32_t parentScore, int32_t aboveBest,
             m = s - r;
             if (ply == 2) {
                 g.predictedReplyColumn = 1;
-                g.predictedReplyRow = -1;
+                g.predictedReplyRow = kPassReplyRow;
             }
         }
     }

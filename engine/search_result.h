@@ -11,7 +11,7 @@
 namespace orvan {
 
 struct SearchResult {
-    int32_t bestSquare = 0;  // 0: no move, the computer passes
+    int32_t bestSquare = kNoBestSquare;
     int32_t value = kRootStart;
     int32_t hintColumn = 0;
     int32_t hintRow = 0;

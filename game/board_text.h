@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/colour.h"
 #include "game/game_state.h"
 
 namespace orvan {
@@ -16,6 +17,13 @@ namespace orvan {
 // Which cell code the black discs ('X') have; white is the other side.
 struct BoardColours {
     int32_t blackCode;
+
+    constexpr int32_t OwnerOf(Colour c) const {
+        return c == Colour::Black ? blackCode : (blackCode == kComputer ? kPlayer : kComputer);
+    }
+    constexpr Colour ColourOf(int32_t owner) const {
+        return owner == blackCode ? Colour::Black : Colour::White;
+    }
 };
 // The colours of a game that has not switched: the player has black.
 inline constexpr BoardColours kPlayerBlack{kPlayer};

@@ -23,7 +23,12 @@ inline constexpr int kOrderedPlies = 6;    // plies 1..6 walk a sorted candidate
 inline constexpr int kMaxPly = 16;
 inline constexpr int kLevelLimitCount = 11;
 
-inline constexpr int32_t kSetUpPosition = -1;  // a slot recorded without a move
+// The values that stand for something other than a square or a row.
+inline constexpr int32_t kNoBestSquare = 0;    // `bestSquare`: the computer has no move and passes
+inline constexpr int32_t kPass = 0;            // a record's or a turn's square of a pass
+inline constexpr int32_t kPassReplyRow = -1;   // `hintRow`, `predictedReplyRow`: the player passes
+inline constexpr int32_t kSetUpPosition = -1;  // `slotMove`: a slot recorded without a move
+inline constexpr int32_t kSearchMove = -1;     // for a recorded square: search for the move instead
 
 inline constexpr int32_t kNoScore = -200;  // a maximum nothing has set yet
 inline constexpr int32_t kRootStart = -2000;

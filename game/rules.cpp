@@ -80,6 +80,18 @@ void Probe(GameState& g) {
 
 }  // namespace
 
+bool IsLegalOn(const int32_t (&board)[kCellCount], int square, int32_t side) {
+    if (!IsPlayingCell(square)) return false;
+    const int32_t other = Opponent(side);
+    for (const int d : kProbeDirections) {
+        int t = square + d;
+        if (board[t] != other) continue;
+        while (board[t] == other) t += d;
+        if (board[t] == side) return true;
+    }
+    return false;
+}
+
 void ProbeComputerMove(GameState& g) { Probe<kComputer, kPlayer>(g); }
 void ProbePlayerMove(GameState& g) { Probe<kPlayer, kComputer>(g); }
 

@@ -37,6 +37,10 @@ bool FindLegalSquare(GameState& g, int32_t side, Visit visit) {
     return false;
 }
 
+// Whether `side` may move on the empty `square` of `board`, as a probe would
+// find it, without touching a record's probe results.
+bool IsLegalOn(const int32_t (&board)[kCellCount], int square, int32_t side);
+
 // Whether `side` has a move anywhere on the board.
 bool HasLegalMove(GameState& g, int32_t side);
 

@@ -16,7 +16,7 @@ namespace orvan {
 
 namespace {
 
-constexpr int32_t CodeOf(Colour c) { return c == Colour::Black ? kPlayer : kComputer; }
+constexpr int32_t CodeOf(Colour c) { return kRecordColours.OwnerOf(c); }
 
 // The end of a label such as "Othello game:" at `first`: a few words of
 // letters and the ':' after them; `first` when there is none.
@@ -84,8 +84,6 @@ RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
 }
 
 }  // namespace
-
-std::string_view ColourName(Colour c) { return c == Colour::Black ? "Black" : "White"; }
 
 std::string SquareName(int32_t cell) {
     return {static_cast<char>('a' + cell / 10 - 1), static_cast<char>('0' + cell % 10)};

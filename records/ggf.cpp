@@ -105,8 +105,7 @@ private:
             return std::nullopt;
         auto g = std::make_unique<GameState>();
         ReadBoardText(record.startBoard, kRecordColours, g->board);
-        const int32_t code = record.toMove == Colour::Black ? kRecordColours.blackCode
-                                                            : Opponent(kRecordColours.blackCode);
+        const int32_t code = kRecordColours.OwnerOf(record.toMove);
         if (!HasLegalMove(*g, code)) return std::nullopt;
         return Error("The GGF board has " + std::string(ColourName(record.toMove)) +
                      " to move, but the first move is by " +

@@ -11,13 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/colour.h"
+#include "game/game_state.h"
+
 namespace orvan {
-
-enum class Colour : uint8_t { Black, White };
-constexpr Colour Other(Colour c) { return c == Colour::Black ? Colour::White : Colour::Black; }
-std::string_view ColourName(Colour c);  // "Black", "White"
-
-inline constexpr int32_t kPass = 0;  // the square of a pass
 
 struct RecordMove {
     int32_t square;                // cell index, or kPass

@@ -1,6 +1,7 @@
 #include "solver/endgame_solver.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace orvan::solver {
 
@@ -44,24 +45,21 @@ void EndgameSolver::HelperLoop(SearchThread* thread) {
     }
 }
 
-void EndgameSolver::StartHelpers() {
+void EndgameSolver::SetHelpersSolving(bool solving) {
     if (helpers_.empty()) return;
-    running_.store(true, std::memory_order_release);
+    running_.store(solving, std::memory_order_release);
     {
         std::lock_guard<std::mutex> lock(stateLock_);
-        solving_ = true;
+        solving_ = solving;
     }
     wake_.notify_all();
 }
 
-void EndgameSolver::StopHelpers() {
-    if (helpers_.empty()) return;
-    running_.store(false, std::memory_order_release);
-    {
-        std::lock_guard<std::mutex> lock(stateLock_);
-        solving_ = false;
+void EndgameSolver::CancelUntil(const std::atomic<bool>& finished) {
+    while (!finished.load(std::memory_order_acquire)) {
+        Cancel();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    wake_.notify_all();
 }
 
 int EndgameSolver::RootValue(const Position& p, int alpha, int beta, int* pv, int* pvLength) {
@@ -69,13 +67,21 @@ int EndgameSolver::RootValue(const Position& p, int alpha, int beta, int* pv, in
 }
 
 SolveResult EndgameSolver::Solve(const Position& p, bool everyMove) {
+    return SolveBetween(p, -65, 65, everyMove);
+}
+
+SolveResult EndgameSolver::SolveWindow(const Position& p, int alpha, int beta) {
+    return SolveBetween(p, alpha, beta, false);
+}
+
+SolveResult EndgameSolver::SolveBetween(const Position& p, int alpha, int beta, bool everyMove) {
     SolveResult result;
     shared_.cancel.store(false, std::memory_order_relaxed);
     table_.NextGeneration();
     main_.nodes = 0;
     shared_.helperNodes.store(0, std::memory_order_relaxed);
-    StartHelpers();
-    result.value = RootValue(p, -65, 65, result.pv.data(), &result.pvLength);
+    SetHelpersSolving(true);
+    result.value = RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
     result.bestMove = result.pvLength > 0 ? result.pv[0] : kNoMove;
     if (everyMove) {
         const Bits moves = p.Moves();
@@ -92,22 +98,7 @@ SolveResult EndgameSolver::Solve(const Position& p, bool everyMove) {
         std::stable_sort(result.moves.begin(), result.moves.begin() + result.moveCount,
                          [](const MoveValue& a, const MoveValue& b) { return a.value > b.value; });
     }
-    StopHelpers();
-    result.complete = !shared_.cancel.load(std::memory_order_relaxed);
-    result.nodes = main_.nodes + shared_.helperNodes.load(std::memory_order_relaxed);
-    return result;
-}
-
-SolveResult EndgameSolver::SolveWindow(const Position& p, int alpha, int beta) {
-    SolveResult result;
-    shared_.cancel.store(false, std::memory_order_relaxed);
-    table_.NextGeneration();
-    main_.nodes = 0;
-    shared_.helperNodes.store(0, std::memory_order_relaxed);
-    StartHelpers();
-    result.value = RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
-    result.bestMove = result.pvLength > 0 ? result.pv[0] : kNoMove;
-    StopHelpers();
+    SetHelpersSolving(false);
     result.complete = !shared_.cancel.load(std::memory_order_relaxed);
     result.nodes = main_.nodes + shared_.helperNodes.load(std::memory_order_relaxed);
     return result;

@@ -60,13 +60,18 @@ public:
     void ClearTable() { table_.Clear(); }
     // Stops the solve running now, from any thread; the next solve runs again.
     void Cancel() { shared_.cancel.store(true, std::memory_order_relaxed); }
+    // Cancels until another thread sets `finished`: a solve clears the cancel
+    // as it starts, so one cancel could miss the thread's next solve.
+    void CancelUntil(const std::atomic<bool>& finished);
     int Threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
 private:
     int RootValue(const Position& p, int alpha, int beta, int* pv, int* pvLength);
+    // Solve and SolveWindow; every move's value only in the full window.
+    SolveResult SolveBetween(const Position& p, int alpha, int beta, bool everyMove);
     void HelperLoop(SearchThread* thread);
-    void StartHelpers();
-    void StopHelpers();
+    // The helpers join the solve (true) or wait for the next one.
+    void SetHelpersSolving(bool solving);
 
     TranspositionTable table_;
     SharedSearch shared_;

@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "commands/board_geometry.h"
+#include "commands/disc_colours.h"
 #include "commands/game.h"
 #include "commands/recording_screen.h"
 #include "game/board_text.h"
+#include "game/rules.h"
 
 namespace orvan::testing {
 
@@ -38,13 +40,26 @@ protected:
     // Presses the square's top-left pixel.
     void Click(int column, int row) { game->mouseclick(SquareLeft(column), SquareTop(row)); }
     void ClickCell(int cell) { Click(cell / 10, cell % 10); }
+    // The person plays their first legal square, or passes, `moves` times;
+    // stops early where the person has neither.
+    void PlayFirstLegalSquares(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            if (screen.visible(Control::btnpass)) {
+                game->passmove();
+                continue;
+            }
+            int32_t squares[64];
+            if (CollectLegalSquares(g(), kPlayer, squares) == 0) return;
+            ClickCell(squares[0]);
+        }
+    }
 
     // Puts a position on the board, written in the board text form ('X' black,
     // 'O' white, '-' empty, row 1 first) in the colours the game shows now.
     // Counts follow the board.
     void SetBoard(std::string_view rows) {
         GameState& s = g();
-        const BoardColours colours{s.computerImage == kImageBlack ? kComputer : kPlayer};
+        const BoardColours colours = BoardColoursOf(s);
         const char* error = ReadBoardText(rows, colours, s.board);
         ASSERT_EQ(error, nullptr) << error;
         s.computerDiscs = CountDiscs(s.board, kComputer);

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/lcg.h"
 #include "cli/script_runner.h"
 #include "commands/board_geometry.h"
 #include "commands/game.h"
@@ -388,8 +388,8 @@ public:
     }
 
 private:
-    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool Chance(double p) { return random_.Fraction() < p; }
+    int Uniform(int lo, int hi) { return lo + random_.Below(hi - lo + 1); }
     template <typename T, size_t N>
     T Pick(const T (&items)[N]) {
         return items[Uniform(0, N - 1)];
@@ -481,7 +481,7 @@ private:
         };
         double total = 0;
         for (const Weighted& w : table) total += w.weight;
-        double roll = std::uniform_real_distribution<double>(0, total)(random_);
+        double roll = random_.Fraction() * total;
         int kind = 3;
         for (const Weighted& w : table) {
             if (roll < w.weight) {
@@ -517,17 +517,12 @@ private:
             {Op::Paint},
             {Op::Hint},
             {Op::Activate},
-            LevelItem(kFun1),
-            LevelItem(kFun2),
-            LevelItem(kAmateur),
-            LevelItem(kExpert),
-            LevelItem(kMaster),
-            LevelItem(kGrandMaster),
             {Op::Undo},
             {Op::Key, static_cast<int>(Pick({BoardKey::Left, BoardKey::Right, BoardKey::Up,
                                              BoardKey::Down, BoardKey::Enter}))},
-            {Op::Zoom, Pick({100, 125, 150, 200, 400})}};
-        // Every option of the table, on or off.
+            {Op::Zoom, Pick(kZoomSteps)}};
+        // Every level of the table, and every option of the table, on or off.
+        for (const Level& level : kLevels) reachable.push_back(LevelItem(level.number));
         const int option = Uniform(0, kViewOptionCount - 1);
         reachable.push_back({Op::Option, option, Chance(0.5) ? 1 : 0});
         if (!neverSetsUp_) reachable.insert(reachable.end(), 2, {Op::Setup});
@@ -541,7 +536,7 @@ private:
         return reachable[static_cast<size_t>(Uniform(0, static_cast<int>(reachable.size()) - 1))];
     }
 
-    std::mt19937_64 random_;
+    Lcg random_;
     Profile profile_;
     bool neverSetsUp_ = false;
     double playWeight_ = 40;

@@ -29,11 +29,7 @@ void TForm1::DemoTick() {
     // A move still turning, or a handler still running: the next second.
     if (running_ > 0 || animating()) return;
     bool goesOn = true;
-    Run([this, &goesOn] {
-        animateDraws_ = true;
-        goesOn = game_.DemoStep();
-        animateDraws_ = false;
-    });
+    Run([this, &goesOn] { animation_.DrawMove([this, &goesOn] { goesOn = game_.DemoStep(); }); });
     if (goesOn) return;
     demoTimer_->stop();
     Run([this] { game_.StopDemo(); });

@@ -4,16 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -26,20 +23,6 @@
 #include "ui/translation.h"
 
 namespace {
-
-constexpr auto kOpenFilter =
-    QT_TRANSLATE_NOOP("TForm1", "Game records (*.ggf *.pgn *.txt *.wtb);;All files (*)");
-// The notations Save game writes, each with the suffix a name without one gets.
-struct SaveFilter {
-    const char* filter;
-    const char* suffix;
-    orvan::RecordFormat format;
-};
-constexpr SaveFilter kSaveFilters[] = {
-    {QT_TRANSLATE_NOOP("TForm1", "GGF games (*.ggf)"), "ggf", orvan::RecordFormat::Ggf},
-    {QT_TRANSLATE_NOOP("TForm1", "PGN games (*.pgn)"), "pgn", orvan::RecordFormat::Pgn},
-    {QT_TRANSLATE_NOOP("TForm1", "Transcripts (*.txt)"), "txt", orvan::RecordFormat::Transcript},
-};
 
 // GGF, PGN, transcripts and positions, problem files, scripts, WTHOR databases.
 bool IsRecordFile(const QString& path) {
@@ -73,13 +56,13 @@ void TForm1::CreateRecordMenu() {
     connect(OpenGame1, &QAction::triggered, this, [this] {
         if (StopDemoForInput()) return;
         FinishAnimation();
-        const QString path = AskRecordPath(false);
+        const QString path = recordDialog_.Ask(this, false);
         if (!path.isEmpty()) OpenGameFile(path);
     });
     connect(SaveGame1, &QAction::triggered, this, [this] {
         if (StopDemoForInput()) return;
         FinishAnimation();
-        const QString path = AskRecordPath(true);
+        const QString path = recordDialog_.Ask(this, true);
         if (!path.isEmpty()) SaveGameFile(path);
     });
     const std::pair<QAction*, orvan::RecordFormat> copies[] = {
@@ -99,37 +82,6 @@ void TForm1::CreateRecordMenu() {
         OpenRecordText(QApplication::clipboard()->text().toStdString());
     });
     setAcceptDrops(true);
-}
-
-QString TForm1::AskRecordPath(bool save) {
-    if (recordFolder_.isEmpty()) {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        recordFolder_ = QDir(documents).exists() ? documents : QDir::homePath();
-    }
-    QStringList saveFilters;
-    for (const SaveFilter& filter : kSaveFilters) saveFilters << tr(filter.filter);
-    saveFilters << tr("All files (*)");
-    QFileDialog dialog(this, save ? tr("Save game") : tr("Open game"), recordFolder_,
-                       save ? QString() : tr(kOpenFilter));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save) {
-        dialog.setNameFilters(saveFilters);
-        // The dialog adds it before it asks whether to replace a file, so the
-        // question is about the file that is written; it follows the filter.
-        dialog.setDefaultSuffix(QStringLiteral("ggf"));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, saveFilters](const QString& chosen) {
-                    const qsizetype index = saveFilters.indexOf(chosen);
-                    if (index >= 0 && index < static_cast<qsizetype>(std::size(kSaveFilters)))
-                        dialog.setDefaultSuffix(QLatin1String(kSaveFilters[index].suffix));
-                });
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString path = dialog.selectedFiles().constFirst();
-    recordFolder_ = QFileInfo(path).absolutePath();
-    return path;
 }
 
 void TForm1::ShowRecordError(const QString& message) {
@@ -176,11 +128,7 @@ bool TForm1::OpenGameFile(const QString& path) {
 }
 
 bool TForm1::SaveGameFile(const QString& path) {
-    orvan::RecordFormat format = orvan::RecordFormat::Ggf;
-    for (const SaveFilter& filter : kSaveFilters)
-        if (QFileInfo(path).suffix().toLower() == QLatin1String(filter.suffix))
-            format = filter.format;
-    std::string text = game_.RecordText(format, Now());
+    std::string text = game_.RecordText(orvan::ui::RecordFileDialog::FormatOf(path), Now());
     if (text.back() != '\n') text += '\n';
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

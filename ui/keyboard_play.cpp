@@ -1,10 +1,8 @@
-// Keyboard play and screen readers: the arrow keys, Enter and Space on the
-// board, the controls' accessible names and the announcements of the result
-// text and the PASS button.
+// Keyboard play and screen readers: the board's keys (ui/board_keys.h), the
+// controls' accessible names and the announcements of the result text and the
+// PASS button.
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -63,50 +61,4 @@ void TForm1::AnnounceChange(orvan::Control control) {
     }
     if (control == orvan::Control::btnpass && !btnpass->isHidden())
         Announce(btnpass, QAccessible::Alert);
-}
-
-bool TForm1::HandleBoardKey(QObject* watched, QKeyEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr)
-        return false;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                          event->key() == Qt::Key_Space;
-    if (confirms && widget == tabbedButton_) {
-        // A button reached with Tab takes its own keys; Enter presses it too.
-        if (event->key() == Qt::Key_Space) return false;
-        static_cast<QPushButton*>(tabbedButton_)->click();
-        return true;
-    }
-    if (confirms && (event->key() != Qt::Key_Space || game_.focus().shown) &&
-        InputSpentOnAnimation())
-        return true;
-    orvan::BoardKey key;
-    switch (event->key()) {
-        case Qt::Key_Left: key = orvan::BoardKey::Left; break;
-        case Qt::Key_Right: key = orvan::BoardKey::Right; break;
-        case Qt::Key_Up: key = orvan::BoardKey::Up; break;
-        case Qt::Key_Down: key = orvan::BoardKey::Down; break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: key = orvan::BoardKey::Enter; break;
-        case Qt::Key_Space:
-            // Space stays with a focused button until the board is in use.
-            if (!game_.focus().shown) return false;
-            key = orvan::BoardKey::Enter;
-            break;
-        default: return false;
-    }
-    // The arrows bring the keys back to the board from a button.
-    if (key != orvan::BoardKey::Enter && tabbedButton_ != nullptr) canvas_->setFocus();
-    Run([this, key] { PlayPersonsMove([this, key] { return game_.KeyPress(key); }); });
-    if (QAccessible::isActive() && game_.focus().shown) {
-        if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(canvas_)) {
-            if (QAccessibleInterface* square = board->focusChild()) {
-                QAccessibleEvent focus(square, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
-        }
-    }
-    return true;
 }

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
-#include <chrono>
 
 #include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
@@ -111,11 +110,7 @@ void MoveValuesView::Start() {
 void MoveValuesView::Stop() {
     if (!thread_.joinable()) return;
     cancel_.store(true);
-    // A solve clears the solver's cancel as it starts: cancel until the thread ends.
-    while (!finished_.load(std::memory_order_acquire)) {
-        solver_->Cancel();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    solver_->CancelUntil(finished_);
     thread_.join();
     ++generation_;  // what is still on its way belongs to the stopped thread
 }

@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent)
     CreateRecordMenu();
     CreateQuitItem();
     CreateViewMenu();
+    SetUpKeyboardAndScreenReaders();
     CreateReviewItem();
     CreateStatusLine();
     orvan::ui::GiveMnemonics(menuBar());
@@ -253,35 +254,43 @@ void TForm1::CreateMenu() {
     Game = menuBar()->addMenu(tr("Game"));
     New_game =
         AddCommand(Game, tr("New game"), &orvan::Game::newgame, QKeySequence(Qt::CTRL | Qt::Key_N));
-    Change_side = AddCommand(Game, tr("Switch colors"), &orvan::Game::chmove,
-                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    Change_side =
+        Bind(Control::Change_side, AddCommand(Game, tr("Switch colors"), &orvan::Game::chmove,
+                                              QKeySequence(Qt::CTRL | Qt::Key_S)));
     N1 = Game->addSeparator();
     tback = AddCommand(Game, tr("Take back"), &orvan::Game::takeback, QKeySequence(Qt::Key_Delete));
+    Undo1 = AddCommand(Game, tr("Undo move"), &orvan::Game::undomove,
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
     forw = AddCommand(Game, tr("Forward"), &orvan::Game::forward, QKeySequence(Qt::Key_Insert));
-    Showmoves1 = AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
-                            QKeySequence(Qt::CTRL | Qt::Key_M));
-    Invertdiscs1 = AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
-                              QKeySequence(Qt::CTRL | Qt::Key_D));
-    Hint1 = AddCommand(Game, tr("Hint"), &orvan::Game::hinton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    Showmoves1 =
+        Bind(Control::Showmoves1, AddCommand(Game, tr("Show moves"), &orvan::Game::showmoves,
+                                             QKeySequence(Qt::CTRL | Qt::Key_M)));
+    Invertdiscs1 =
+        Bind(Control::Invertdiscs1, AddCommand(Game, tr("Invert discs"), &orvan::Game::invert,
+                                               QKeySequence(Qt::CTRL | Qt::Key_D)));
+    Hint1 = Bind(Control::Hint1, AddCommand(Game, tr("Hint"), &orvan::Game::hinton,
+                                            QKeySequence(Qt::CTRL | Qt::Key_H)));
     Pass1 = Game->addAction(tr("Pass"));
     Pass1->setShortcut(QKeySequence(Qt::Key_P));
     Pass1->setEnabled(false);
     connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
     N2 = Game->addSeparator();
-    Setupboard = AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick);
+    Setupboard = Bind(Control::Setupboard,
+                      AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick));
 
     Level1 = menuBar()->addMenu(tr("Level"));
     levelGroup = new QActionGroup(this);
     levelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     // One item per row of the level table, its caption blanks included; the
-    // game ticks it through its row's control.
+    // game ticks it through its row's control, and the named members below
+    // are only for tests that name an item.
     for (const orvan::Level& row : orvan::kLevels) {
         const QKeySequence key =
             row.functionKey != 0 ? QKeySequence(Qt::Key_F1 + row.functionKey - 1) : QKeySequence();
         QAction* action = AddCommand(Level1, orvan::ui::GameText(row.caption), row.handler, key);
         action->setCheckable(true);
         levelGroup->addAction(action);
-        actions_[Index(row.menuItem)] = action;
+        Bind(row.menuItem, action);
     }
     Fun11 = actions_[Index(Control::Fun11)];
     Fun21 = actions_[Index(Control::Fun21)];
@@ -297,14 +306,11 @@ void TForm1::CreateMenu() {
     auto* menuStyle = new orvan::ui::TickOnlyMenuStyle();
     menuStyle->setParent(this);
     Game->setStyle(menuStyle);
-    const std::pair<Control, QAction*> items[] = {
-        {Control::Hint1, Hint1},
-        {Control::Showmoves1, Showmoves1},
-        {Control::Invertdiscs1, Invertdiscs1},
-        {Control::Change_side, Change_side},
-        {Control::Setupboard, Setupboard},
-    };
-    for (const auto& [id, action] : items) actions_[Index(id)] = action;
+}
+
+QAction* TForm1::Bind(Control control, QAction* action) {
+    actions_[Index(control)] = action;
+    return action;
 }
 
 void TForm1::CreateQuitItem() {
@@ -415,14 +421,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (event->type() == QEvent::FocusOut && watched == tabbedButton_) tabbedButton_ = nullptr;
-        if (event->type() == QEvent::FocusIn && button != nullptr && button->window() == this &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-            tabbedButton_ = button;
-    }
+    keys_.NoteFocusChange(watched, event);
     // Any press or key in the window stops the demo, and only stops it; a
     // menu's items stop it when chosen.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
@@ -430,7 +429,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (widget != nullptr && widget->window() == this && StopDemoForInput()) return true;
     }
     if (event->type() == QEvent::KeyPress &&
-        HandleBoardKey(watched, static_cast<QKeyEvent*>(event)))
+        keys_.HandleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     // The window manager activates a window only after the press that brought
     // it forward has been delivered. The game expects the activation first:
@@ -461,7 +460,7 @@ const QImage& TForm1::PieceImage(int index) {
 
 void TForm1::DrawSquare(int column, int row, int image) {
     if (image < 0 || image >= static_cast<int>(pieces_.size())) return;
-    if (NoteFlip(column, row, image)) return;
+    if (animation_.NoteFlip(column, row, image)) return;
     // A paint's drawing outside its area changes nothing shown. The middle of
     // a square is where the dot and the hint marker are.
     const QRect middle(orvan::SquareLeft(column) + 17, orvan::SquareTop(row) + 17, 16, 16);
@@ -477,9 +476,32 @@ void TForm1::DrawSquare(int column, int row, int image) {
     canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row), PieceImage(image));
 }
 
+void TForm1::PassClicked() {
+    if (StopDemoForInput() || InputSpentOnAnimation()) return;
+    RunHandler(&orvan::Game::passmove);
+}
+
+bool TForm1::AnimatesMoves() const {
+    return view_[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
+}
+
+bool TForm1::Painting() const { return canvas_->painting(); }
+
+void TForm1::DrawTurning(int column, int row, int from, int to, double progress) {
+    canvas_->DrawImage(orvan::SquareLeft(column), orvan::SquareTop(row),
+                       orvan::ui::FlipFrame(PieceImage(orvan::kImageEmpty), PieceImage(from),
+                                            PieceImage(to), progress));
+}
+
+void TForm1::RedrawSquare(int column, int row) {
+    const int cell = orvan::CellOf(column, row);
+    DrawSquare(column, row, shownImage_[cell]);
+    if (shownMark_[cell]) DrawSquare(column, row, orvan::kImageLastMove);
+}
+
 void TForm1::SetCaption(Control control, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(widgets_[Index(control)]);
-    if (label == nullptr || HoldCount(control, caption)) return;
+    if (label == nullptr || animation_.HoldCount(control, caption)) return;
     const QString text = orvan::ui::GameText(caption);
     if (label->text() == text) return;
     label->setText(text);
@@ -524,8 +546,7 @@ void TForm1::PlaceCountAfter(QLabel* caption, QLabel* count, int countLeft) {
     const int right = qRound((caption->x() + caption->width()) / scale) + 4;
     const int left = std::max(countLeft, right);
     count->move(qRound(left * scale), count->y());
-    for (LayoutPlace& place : layoutAt100_)
-        if (place.widget == count) place.geometry.moveLeft(left);
+    layout_.MoveLeft(count, left);
 }
 
 void TForm1::PlaySound(orvan::Sound sound) {

@@ -4,7 +4,6 @@
 // the game draws; it holds no game rule of its own.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegion>
@@ -18,6 +17,10 @@
 #include "commands/game.h"
 #include "commands/ini_file.h"
 #include "commands/screen.h"
+#include "ui/board_keys.h"
+#include "ui/layout_at_zoom.h"
+#include "ui/move_animation.h"
+#include "ui/record_file_dialog.h"
 
 class QAction;
 class QActionGroup;
@@ -38,7 +41,10 @@ class MoveValuesView;
 class CanvasFrame;
 }  // namespace orvan::ui
 
-class TForm1 final : public QMainWindow, public orvan::Screen {
+class TForm1 final : public QMainWindow,
+                     public orvan::Screen,
+                     private orvan::ui::MoveAnimation::Window,
+                     private orvan::ui::BoardKeys::Window {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -50,7 +56,7 @@ public:
     static QString SettingsFilePath();
 
     orvan::Game& game() { return game_; }
-    orvan::ui::BoardCanvas* canvas() const { return canvas_; }
+    orvan::ui::BoardCanvas* canvas() const override { return canvas_; }
 
     // Screen.
     void DrawSquare(int column, int row, int image) override;
@@ -108,7 +114,7 @@ public:
     QAction* Orvan1;
     QAction* About1;
 
-    // Undo move, in the Game menu after Take back (view_menu.cpp).
+    // Undo move, in the Game menu after Take back.
     QAction* Undo1 = nullptr;
     // Game > Demo (demo.cpp), after Two players: the computer plays itself, a
     // move a second, until any press, key or menu command.
@@ -127,7 +133,7 @@ public:
     QAction* ActualSize1 = nullptr;
     const orvan::ViewOptions& viewShown() const { return view_; }
     // A move is being animated, or the computer waits for it to end.
-    bool animating() const { return !flips_.empty() || replyPending_; }
+    bool animating() const { return animation_.animating(); }
     // Sees every announcement made to screen readers (a QAccessible::Event
     // on `source`), whether or not one is listening.
     std::function<void(QObject* source, int type)> onAnnounce;
@@ -186,13 +192,11 @@ private:
                         const QKeySequence& shortcut = {});
     QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> command,
                         const QKeySequence& shortcut = {});
+    // The game shows, enables and ticks the item through its control.
+    QAction* Bind(orvan::Control control, QAction* action);
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateQuitItem();
-    // Asks for a record file in a dialog that starts in the folder used last
-    // in this run, the documents folder at first; empty when cancelled. A
-    // name saved without an extension gets ".ggf".
-    QString AskRecordPath(bool save);
     // Opens a record's text, asking which game when it holds several.
     void CreateViewMenu();
     // The zoom (view_menu.cpp): every control of the client area scaled from
@@ -204,31 +208,41 @@ private:
     // Draws every square again as last drawn: after a new scale or style,
     // without running a game handler, so dots, marks and the hint stay.
     void RedrawShownSquares();
-    void ShowFocusFrame();
     // Keyboard play and screen readers (keyboard_play.cpp).
     void SetUpKeyboardAndScreenReaders();
     void NameLabelsForScreenReaders();
     void AnnounceChange(orvan::Control control);
     void Announce(QObject* source, int type);
-    bool HandleBoardKey(QObject* watched, QKeyEvent* event);
-    // Animate moves (move_animation.cpp). `press` is the person's press or
+    // Animate moves (ui/move_animation.h). `press` is the person's press or
     // key; the computer answers once the person's move has been shown.
-    void PlayPersonsMove(const std::function<bool()>& press);
-    // While a move is drawn: a disc turning over is noted, not drawn (true).
-    bool NoteFlip(int column, int row, int image);
-    void StartAnimation();
+    void PlayPersonsMove(const std::function<bool()>& press) { animation_.PlayPersonsMove(press); }
+    void StartAnimation() { animation_.Start(); }
     // A press, a key or PASS that comes while a move is animated, or while the
     // computer's answer is still to come, only finishes the animation: the
     // person sees the final position before anything else is played (true).
-    bool InputSpentOnAnimation();
-    // While discs turn, a count's new caption waits for their end (true).
-    bool HoldCount(orvan::Control control, std::string_view caption);
+    bool InputSpentOnAnimation() override { return animation_.InputSpent(); }
+    void FinishAnimation() { animation_.Finish(); }
     void PassClicked();
-    void AnimationStep();
-    // Draws every turning disc as it ends and lets the computer answer at once.
-    void FinishAnimation();
-    void DrawFlipsFinished();
-    QImage FlipFrame(int from, int to, double progress);
+    // What the animation asks of the window.
+    bool AnimatesMoves() const override;
+    bool HandlerRunning() const override { return running_ > 0; }
+    bool Painting() const override;
+    int ShownImage(int cell) const override { return shownImage_[static_cast<size_t>(cell)]; }
+    void SetShownImage(int cell, int image) override {
+        shownImage_[static_cast<size_t>(cell)] = image;
+    }
+    void DrawTurning(int column, int row, int from, int to, double progress) override;
+    void RedrawSquare(int column, int row) override;
+    void ShowCaption(orvan::Control control, std::string_view caption) override {
+        SetCaption(control, caption);
+    }
+    void RunCommand(const std::function<void()>& command) override { Run(command); }
+    void ComputerMove() override { game_.ComputerMove(); }
+    // What the board's keys ask of the window.
+    void PlayKey(orvan::BoardKey key) override {
+        Run([this, key] { PlayPersonsMove([this, key] { return game_.KeyPress(key); }); });
+    }
+    bool FocusShown() const override { return game_.focus().shown; }
     // The status bar and Pass automatically (status_line.cpp).
     void CreateStatusLine();
     void ApplyStatusBar();
@@ -263,8 +277,8 @@ private:
     std::array<QAction*, orvan::kControlCount> actions_{};
     std::array<bool, orvan::kControlCount> ticks_{};
     std::vector<std::string> pendingErrors_;
-    QString recordFolder_;  // where the last record dialog of this run ended
-    int running_ = 0;       // game handlers in progress
+    orvan::ui::RecordFileDialog recordDialog_;  // Open game's and Save game's
+    int running_ = 0;                           // game handlers in progress
     // A press into the inactive window ran the activation handler ahead of the
     // activation itself, which is then not handled again.
     bool activationHandled_ = false;
@@ -272,38 +286,18 @@ private:
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
     bool imagesContrast_ = false;
-    orvan::ViewOptions view_;  // as the window applies it
-    struct LayoutPlace {
-        QWidget* widget;
-        QRect geometry;
-        QFont font;
-    };
-    std::vector<LayoutPlace> layoutAt100_;  // filled at the first change of scale
-    bool fittingWindow_ = false;            // the zoom follows a resize of the window
+    orvan::ViewOptions view_;         // as the window applies it
+    orvan::ui::LayoutAtZoom layout_;  // the controls' places at 100 %, for the zoom
+    bool fittingWindow_ = false;      // the zoom follows a resize of the window
     // The board image last drawn on each cell (-1: none), and the last-move mark.
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};
-    QRect focusSquare_;  // layout pixels; empty while the frame is hidden
-    // The push button that Tab (or Shift+Tab) gave the focus to: Enter and
-    // Space are its keys until the focus leaves it or an arrow key goes back
-    // to the board.
-    QWidget* tabbedButton_ = nullptr;
-    struct Flip {
-        int column;
-        int row;
-        int from;  // the board image before the move
-        int to;
-    };
-    std::vector<Flip> flips_;
-    bool animateDraws_ = false;  // a move of either side is being drawn
-    bool replyPending_ = false;  // the computer answers once the flips are shown
-    std::vector<std::pair<orvan::Control, std::string>> heldCounts_;
-    QTimer* animationTimer_ = nullptr;
+    orvan::ui::BoardKeys keys_{*this, this};  // keyboard play and the focus frame
+    orvan::ui::MoveAnimation animation_{*this};
     QTimer* automaticPass_ = nullptr;  // Pass automatically's second
     QTimer* demoTimer_ = nullptr;      // the demo's second between moves
     bool handOverTold_ = false;        // the computer's new side was announced
     orvan::ui::SoundPlayer* soundPlayer_ = nullptr;
-    QElapsedTimer animationClock_;
     void CreateReviewItem();
     void OpenReview();
     QPointer<ReviewDialog> reviewDialog_;

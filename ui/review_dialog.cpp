@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <chrono>
 
 #include "commands/review_commands.h"
 #include "ui/review_graph.h"
@@ -166,11 +165,7 @@ void ReviewDialog::StartReview() {
 void ReviewDialog::StopThread() {
     if (!thread_.joinable()) return;
     stop_.store(true);
-    // A solve clears the solver's cancel as it starts: cancel until the thread ends.
-    while (!finished_.load(std::memory_order_acquire)) {
-        solver_->Cancel();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    solver_->CancelUntil(finished_);
     thread_.join();
 }
 

@@ -1,4 +1,4 @@
-// Undo move, and the View menu: the options of kViewOptions and the zoom.
+// The View menu: the options of kViewOptions and the zoom.
 // The game keeps and stores the options; the window only applies them.
 #include <QAction>
 #include <QIcon>
@@ -18,12 +18,6 @@
 #include "ui/translation.h"
 
 void TForm1::CreateViewMenu() {
-    // Undo move belongs to the Game menu, after Take back.
-    Undo1 = AddCommand(Game, tr("Undo move"), &orvan::Game::undomove,
-                       QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Game->removeAction(Undo1);
-    Game->insertAction(forw, Undo1);
-
     View1 = new QMenu(tr("View"), this);
     // Ticks as in the Game menu.
     View1->setStyle(Game->style());
@@ -35,7 +29,7 @@ void TForm1::CreateViewMenu() {
         QAction* action = AddCommand(inGame ? Game : View1, orvan::ui::GameText(row.caption),
                                      [this, option] { game_.ViewOptionClick(option); });
         action->setCheckable(true);
-        actions_[static_cast<int>(orvan::ViewItem(option))] = action;
+        Bind(orvan::ViewItem(option), action);
         if (inGame) {
             Game->removeAction(action);
             Game->insertAction(N2, action);
@@ -55,7 +49,6 @@ void TForm1::CreateViewMenu() {
                              QKeySequence(Qt::CTRL | Qt::Key_0));
     frame_->onResize = [this] { FitZoomToWindow(); };
     EnableZoomItems();
-    SetUpKeyboardAndScreenReaders();
 }
 
 void TForm1::ApplyView(const orvan::ViewOptions& view) {
@@ -71,7 +64,7 @@ void TForm1::ApplyView(const orvan::ViewOptions& view) {
                    qCeil(orvan::ui::BoardCanvas::kHeight * scale) + ChromeHeight());
         }
         RedrawShownSquares();
-        ShowFocusFrame();
+        keys_.ShowFocusFrame();
         EnableZoomItems();
     } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
         RedrawShownSquares();
@@ -116,27 +109,11 @@ void TForm1::FitZoomToWindow() {
 }
 
 void TForm1::ScaleLayout(qreal scale) {
-    if (layoutAt100_.empty()) {
-        for (QWidget* w : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            layoutAt100_.push_back({w, w->geometry(), w->font()});
-    }
+    layout_.NoteFirstLayout(canvas_);
     canvas_->SetScale(scale);
     frame_->PlaceCanvas();
+    layout_.Scale(scale, Image1);
     const auto scaled = [scale](int v) { return qRound(v * scale); };
-    for (const LayoutPlace& place : layoutAt100_) {
-        QFont font = place.font;
-        if (font.pixelSize() > 0) font.setPixelSize(scaled(font.pixelSize()));
-        place.widget->setFont(font);
-        const QRect& g = place.geometry;
-        if (auto* label = qobject_cast<QLabel*>(place.widget);
-            label != nullptr && label != Image1) {
-            label->move(scaled(g.x()), scaled(g.y()));
-            label->adjustSize();  // labels size themselves to their text
-            continue;
-        }
-        place.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()),
-                                  scaled(g.height()));
-    }
     // The picture from its larger drawing, at the screen's density.
     const qreal dpr = devicePixelRatioF();
     QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
@@ -160,11 +137,4 @@ void TForm1::RedrawShownSquares() {
     }
 }
 
-void TForm1::ShowFocus(int column, int row, bool shown) {
-    focusSquare_ = shown ? QRect(orvan::SquareLeft(column), orvan::SquareTop(row),
-                                 orvan::kSquarePixels + 1, orvan::kSquarePixels + 1)
-                         : QRect();
-    ShowFocusFrame();
-}
-
-void TForm1::ShowFocusFrame() { canvas_->SetFocusFrame(focusSquare_); }
+void TForm1::ShowFocus(int column, int row, bool shown) { keys_.ShowFocus(column, row, shown); }

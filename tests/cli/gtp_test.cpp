@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/headless_game.h"
+#include "cli/lcg.h"
 #include "commands/levels.h"
 
 namespace orvan {
@@ -122,8 +123,10 @@ TEST(Gtp, ListCommandsNamesExactlyTheKnownCommands) {
 }
 
 TEST(Gtp, LevelsByNumberOrName) {
+    const std::string belowLowest = std::to_string(LowestLevel() - 1);
+    const std::string aboveHighest = std::to_string(HighestLevel() + 1);
     const struct {
-        const char* text;
+        std::string text;
         int32_t level;  // 0: none
     } cases[] = {
         {"4", kAmateur},
@@ -135,8 +138,8 @@ TEST(Gtp, LevelsByNumberOrName) {
         {"grandmaster", kGrandMaster},
         {"fun1", kFun1},
         {"Fun 2", kFun2},
-        {"3", 0},
-        {"10", 0},
+        {belowLowest, 0},
+        {aboveHighest, 0},
         {"", 0},
         {"master2", 0},
         {"-4", 0},
@@ -324,6 +327,29 @@ TEST(Gtp, PlayForTheComputersColourSwitchesSidesAndKeepsTheColours) {
 
 // Undo goes back exactly: the same genmove answers again, also over passes,
 // back to the start position, and with the level left as it is now.
+// Every snapshot comes back byte for byte, newest first, however much or
+// little changed between two of them, the padding included.
+TEST(StateSnapshots, PopGivesBackEachStateExactly) {
+    std::vector<std::unique_ptr<GameState>> states;
+    StateSnapshots snapshots;
+    GtpSession gtp;
+    for (const char* line :
+         {"play b d3", "genmove w", "genmove w", "play b c3", "undo", "genmove b", "genmove w"}) {
+        gtp.Execute(line);
+        states.push_back(std::make_unique<GameState>());
+        std::memcpy(static_cast<void*>(states.back().get()), &gtp.state(), sizeof(GameState));
+        snapshots.Push(gtp.state());
+    }
+    ASSERT_EQ(snapshots.size(), states.size());
+    while (!states.empty()) {
+        EXPECT_EQ(std::memcmp(&snapshots.Newest(), states.back().get(), sizeof(GameState)), 0)
+            << "snapshot " << states.size() - 1;
+        states.pop_back();
+        snapshots.Pop();
+    }
+    EXPECT_TRUE(snapshots.empty());
+}
+
 TEST(Gtp, UndoRestoresTheGameButNotTheLevel) {
     const PlayedGame game = PlayGame({kAmateur, 3, false});
     GtpSession gtp;
@@ -403,21 +429,26 @@ TEST(Gtp, ImplicitPassesAndTurns) {
 // Random command streams: every answer is "=" or "?" and ends the protocol's
 // way; nothing crashes. Genmove is kept rare so the stream stays quick.
 TEST(Gtp, RandomCommandStreamsAlwaysAnswerProperly) {
-    const char* commands[] = {"play b",      "play w",    "genmove b",     "genmove w",
-                              "undo",        "showboard", "final_score",   "clear_board",
-                              "orvan-level", "boardsize", "known_command", "komi",
-                              "xyzzy",       "PLAY B",    "time_left b 1"};
+    // Every command of the table but quit, with and without a colour, and a
+    // few that are not commands.
+    std::vector<std::string> commands = {"xyzzy", "PLAY B", "time_left b 1"};
+    for (const std::string& name : Words(GtpSession().Execute("list_commands").substr(2))) {
+        if (name == "quit") continue;
+        commands.push_back(name);
+        commands.push_back(name + " b");
+        commands.push_back(name + " w");
+    }
     const char* args[] = {"",     "d3", "c4", "pass", "a1", "h8", "PASS", "9",
                           "fun1", "#",  "z0", "8",    "e6", "f5", "1 2"};
-    std::mt19937 random(7);
+    Lcg random(7);
     for (int stream = 0; stream < 20; ++stream) {
         GtpSession gtp;
         for (int i = 0; i < 200; ++i) {
-            std::string line = commands[random() % std::size(commands)];
-            if (line.rfind("genmove", 0) == 0 && random() % 4 != 0) line = "showboard";
+            std::string line = commands[random.Pick(commands.size())];
+            if (line.rfind("genmove", 0) == 0 && random.Pick(4) != 0) line = "showboard";
             line += " ";
-            line += args[random() % std::size(args)];
-            if (random() % 10 == 0) line = std::to_string(random() % 100) + " " + line;
+            line += args[random.Pick(std::size(args))];
+            if (random.Pick(10) == 0) line = std::to_string(random.Pick(100)) + " " + line;
             const std::string answer = gtp.Execute(line);
             ASSERT_TRUE(answer[0] == '=' || answer[0] == '?') << line;
             ASSERT_EQ(answer.substr(answer.size() - 2), "\n\n") << line;

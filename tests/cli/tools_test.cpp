@@ -45,8 +45,9 @@ TEST(Analyze, TheComputerTakesAWipeoutWithEitherSearch) {
     };
     auto g = std::make_unique<GameState>();
     for (const auto& c : cases) {
-        for (int level = 4; level <= 9; ++level) {
-            const std::string line = std::string(c.position) + " level=" + std::to_string(level);
+        for (const Level& row : kLevels) {
+            const std::string line =
+                std::string(c.position) + " level=" + std::to_string(row.number);
             const AnalyzeParse parsed = ParseAnalyzeLine(line);
             const auto* request = std::get_if<AnalyzeRequest>(&parsed);
             ASSERT_NE(request, nullptr);
@@ -118,8 +119,8 @@ TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
         {board, true},
         {board + " X depth=3", true},
         {board + " X move=abc", true},
-        {board + " X level=3", true},
-        {board + " X level=10", true},
+        {board + " X level=" + std::to_string(LowestLevel() - 1), true},
+        {board + " X level=" + std::to_string(HighestLevel() + 1), true},
         {board + " X limits=1,2,3", true},
         {board + " X limits=1,2,3,4,5,6,7,8,9,10,11,12", true},
         {board + " X limits=1,2,3,4,5,6,7,8,9,10,x", true},
@@ -138,6 +139,9 @@ TEST(Analyze, MalformedLinesAreReportedAndSkippedLinesPrintNothing) {
 }
 
 TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
+    const int32_t lowest = LowestLevel();
+    const int32_t highest = HighestLevel();
+    const auto level = [](int32_t number) { return "level " + std::to_string(number); };
     const struct {
         std::string line;
         std::string parsed;  // the command printed back, "error", or "" for a skipped line
@@ -154,10 +158,10 @@ TEST(Script, LinesParseToCommandsOrErrorsAndPrintBack) {
         {"click 1 2 3", "error"},
         {"click 1 2x", "error"},
         {"click - 2", "error"},
-        {"level 4", "level 4"},
-        {"level 9", "level 9"},
-        {"level 3", "error"},
-        {"level 10", "error"},
+        {level(lowest), level(lowest)},
+        {level(highest), level(highest)},
+        {level(lowest - 1), "error"},
+        {level(highest + 1), "error"},
         {"level", "error"},
         {"paint", "paint"},
         {"paint 1", "error"},

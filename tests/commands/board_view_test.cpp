@@ -47,7 +47,7 @@ TEST_F(BoardView, HintNeedsAMoveAboveOneAndAnAvailableHint) {
     // Off the board (the search's "no reply" mark) draws nothing.
     game->Bupdate();
     g().hintColumn = 1;
-    g().hintRow = -1;
+    g().hintRow = kPassReplyRow;
     game->hinton();
     EXPECT_TRUE(screen.CellsShowing(kImageHint).empty());
     game->newgame();

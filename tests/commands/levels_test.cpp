@@ -28,8 +28,8 @@ TEST_F(StoredLevel, StartUpAppliesTheStoredLevelOrFallsBackToAmateur) {
         {std::nullopt, kAmateur, Control::Candidatemaster1},
         {7, kGrandMaster, Control::Orvan1},
         {9, kFun2, Control::Fun21},
-        {3, kAmateur, Control::Candidatemaster1},
-        {10, kAmateur, Control::Candidatemaster1},
+        {LowestLevel() - 1, kAmateur, Control::Candidatemaster1},
+        {HighestLevel() + 1, kAmateur, Control::Candidatemaster1},
         {-4, kAmateur, Control::Candidatemaster1},
     };
     for (const auto& c : cases) {
@@ -81,11 +81,11 @@ TEST(LevelTable, NamesAndRangeComeFromTheTable) {
     EXPECT_EQ(LevelName(kGrandMaster), "Grand Master");
     EXPECT_EQ(LevelName(kExpert), "Expert");
     EXPECT_EQ(LevelName(3), "");
-    int32_t lowest = kLevels[0].number;
-    int32_t highest = lowest;
+    const int32_t lowest = LowestLevel();
+    const int32_t highest = HighestLevel();
     for (const Level& level : kLevels) {
-        lowest = std::min(lowest, level.number);
-        highest = std::max(highest, level.number);
+        EXPECT_LE(lowest, level.number);
+        EXPECT_GE(highest, level.number);
     }
     EXPECT_EQ(LevelRange(), std::to_string(lowest) + " to " + std::to_string(highest));
     for (int32_t number = lowest; number <= highest; ++number)

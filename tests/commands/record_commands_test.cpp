@@ -14,6 +14,7 @@
 #include "game/rules.h"
 #include "records/game_record.h"
 #include "tests/game_fixture.h"
+#include "tests/record_support.h"
 
 namespace orvan {
 namespace {
@@ -21,29 +22,12 @@ namespace {
 using orvan::RecordingScreen;
 using testing::GameFixture;
 
-GameRecord Read(std::string_view text) {
-    auto parsed = ReadRecord(text);
-    if (const auto* error = std::get_if<RecordError>(&parsed)) {
-        ADD_FAILURE() << text << ": " << error->message;
-        return {};
-    }
-    return std::get<GameRecord>(parsed);
-}
+using testing::Read;
 
 // A game played by clicks: the person takes their first legal square.
 class PlayedGame : public GameFixture {
 protected:
-    void Play(int personMoves) {
-        for (int i = 0; i < personMoves; ++i) {
-            if (screen.visible(Control::btnpass)) {
-                game->passmove();
-                continue;
-            }
-            int32_t squares[64];
-            if (CollectLegalSquares(g(), kPlayer, squares) == 0) return;
-            ClickCell(squares[0]);
-        }
-    }
+    void Play(int personMoves) { PlayFirstLegalSquares(personMoves); }
 };
 
 // Everything play leaves in the record and on the screen, for the line's slots.

@@ -21,18 +21,7 @@ namespace {
 
 class ReviewedGame : public testing::GameFixture {
 protected:
-    // The person plays their first legal square, or passes, `moves` times.
-    void Play(int moves) {
-        for (int i = 0; i < moves; ++i) {
-            if (screen.visible(Control::btnpass)) {
-                game->passmove();
-                continue;
-            }
-            int32_t squares[64];
-            if (CollectLegalSquares(g(), kPlayer, squares) == 0) return;
-            ClickCell(squares[0]);
-        }
-    }
+    void Play(int moves) { PlayFirstLegalSquares(moves); }
     // The board before turn `turn` of the line, replayed on the solver's board.
     static std::string BoardBefore(const CheckedGame& line, size_t turn) {
         auto p = std::get<solver::Position>(

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -268,15 +269,19 @@ TEST(SearchAgreement, RandomPlayAtEveryLevel) {
         int32_t level;
         std::vector<int> moves;
     };
-    const std::vector<Band> bands =
-        LongRun() ? std::vector<Band>{{kFun1, {}},   {kFun2, {}},   {kAmateur, {}},
-                                      {kExpert, {}}, {kMaster, {}}, {kGrandMaster, {}}}
-                  : std::vector<Band>{{kFun1, {3, 12, 25, 38, 44, 52, 58}},
-                                      {kFun2, {5, 20, 46, 49, 55}},
-                                      {kAmateur, {2, 9, 31, 41, 48, 55, 59}},
-                                      {kExpert, {3, 35, 50, 57}},
-                                      {kMaster, {4, 47, 53, 58}},
-                                      {kGrandMaster, {2, 3, 52, 56, 59}}};
+    // By hand: where a level's search stays small; every level has its band.
+    std::vector<Band> bands = {{kFun1, {3, 12, 25, 38, 44, 52, 58}},
+                               {kFun2, {5, 20, 46, 49, 55}},
+                               {kAmateur, {2, 9, 31, 41, 48, 55, 59}},
+                               {kExpert, {3, 35, 50, 57}},
+                               {kMaster, {4, 47, 53, 58}},
+                               {kGrandMaster, {2, 3, 52, 56, 59}}};
+    for (const Level& level : kLevels)
+        ASSERT_TRUE(std::any_of(bands.begin(), bands.end(),
+                                [&](const Band& b) { return b.level == level.number; }))
+            << "level " << level.number << " has no band of move numbers";
+    if (LongRun())
+        for (Band& band : bands) band.moves.clear();
     Lcg random(2024);
     for (const Band& band : bands) {
         int32_t limits[kLevelLimitCount + 1];
@@ -488,7 +493,10 @@ void Fun1Limits(int32_t before, int32_t (&limits)[kLevelLimitCount + 1]) {
 TEST(SearchAgreement, Fun1PassesAtTheFifthPly) {
     Lcg random(58);
     const int wanted = LongRun() ? 60 : 8;  // positions per way of starting Fun1
-    for (const int32_t before : {0, kFun2, kAmateur, kExpert, kMaster, kGrandMaster}) {
+    std::vector<int32_t> befores = {0};     // started from the settings file
+    for (const Level& level : kLevels)
+        if (level.number != kFun1) befores.push_back(level.number);
+    for (const int32_t before : befores) {
         int32_t limits[kLevelLimitCount + 1];
         Fun1Limits(before, limits);
         int found = 0;
@@ -621,7 +629,7 @@ private:
     }
 
     bool Over() const {
-        const TurnOutcome o = fast_->lastTurnOutcome();
+        const std::optional<TurnOutcome> o = fast_->lastTurnOutcome();
         return o == TurnOutcome::GameOver || o == TurnOutcome::GameOverAtStart;
     }
 

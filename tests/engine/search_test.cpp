@@ -15,14 +15,6 @@
 namespace orvan {
 namespace {
 
-// The number of plies the search looks ahead: the first ply from 5 on that is
-// the last one, or 16.
-int PlyCount(const GameState& g) {
-    for (int ply = 5; ply < kMaxPly; ++ply)
-        if (IsLastPly(g, ply)) return ply;
-    return kMaxPly;
-}
-
 TEST(SearchDepth, PliesByLevelAndMoveNumber) {
     const struct {
         int32_t level;
@@ -162,9 +154,9 @@ TEST(Search, Fun1PassAtTheFifthPlyEndsTheSearchAtTheSixth) {
     // The fast search agrees. Searching on after the pass took it from about
     // two thousand probes to over a hundred million on this board.
     auto fast = std::make_unique<GameState>();
-    const AnalyzeResult r = Analyze(*fast, request);
+    const SearchResult r = Analyze(*fast, request);
     EXPECT_EQ(r.bestSquare, g->bestSquare);
-    EXPECT_EQ(r.rootBest, g->rootBest);
+    EXPECT_EQ(r.value, g->rootBest);
     EXPECT_EQ(r.hintColumn, g->hintColumn);
     EXPECT_EQ(r.hintRow, g->hintRow);
     EXPECT_LT(r.nodes, 100000);

@@ -20,15 +20,15 @@
 namespace {
 
 // What Analyze does, with the choice of search made by the caller.
-orvan::AnalyzeResult Search(const orvan::AnalyzeRequest& request, bool reference) {
+orvan::SearchResult Search(const orvan::AnalyzeRequest& request, bool reference) {
     static orvan::GameState g;
     orvan::SetUpAnalysis(g, request);
     g.searchKind = reference ? orvan::SearchKind::Reference : orvan::SearchKind::Fast;
     orvan::NullScreen screen;
-    orvan::ThinkComputerMove(g, screen);
+    const orvan::SearchResult found = orvan::ThinkComputerMove(g, screen);
     for (int cell = 0; cell < orvan::kCellCount; ++cell)
         CHECK(g.board[cell] == request.board[cell]);
-    return {g.bestSquare, g.rootBest, g.hintColumn, g.hintRow, 0};
+    return found;
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(request->playerDiscs == discs[orvan::kPlayer]);
 
     if (request->moveNumber > request->levelLimits[1] || discs[orvan::kEmpty] > 10) return 0;
-    const orvan::AnalyzeResult fast = Search(*request, false);
-    const orvan::AnalyzeResult reference = Search(*request, true);
+    const orvan::SearchResult fast = Search(*request, false);
+    const orvan::SearchResult reference = Search(*request, true);
     CHECK(fast.bestSquare == reference.bestSquare);
-    CHECK(fast.rootBest == reference.rootBest);
+    CHECK(fast.value == reference.value);
     CHECK(fast.hintColumn == reference.hintColumn && fast.hintRow == reference.hintRow);
     CHECK(fast.bestSquare == 0 || request->board[fast.bestSquare] == orvan::kEmpty);
     return 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "cli/lcg.h"
 #include "engine/perft.h"
 #include "game/rules.h"
 #include "tests/game_fixture.h"
@@ -170,6 +172,26 @@ TEST_F(ProbeFixture, PlayerMustPassScansEverySquare) {
     g().probeSquare = 10;
     ProbePlayerMove(g());
     EXPECT_EQ(g().blockedDirections, 8);
+}
+
+// The read-only test answers as the probe does, for either side, on boards
+// with discs anywhere, up to the frame.
+TEST(IsLegalOn, AgreesWithTheProbe) {
+    Lcg random(28);
+    for (int board = 0; board < 200; ++board) {
+        auto g = std::make_unique<GameState>();
+        for (int cell = 0; cell < kCellCount; ++cell)
+            g->board[cell] = !IsPlayingCell(cell) ? kBorder : static_cast<int32_t>(random.Pick(3));
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (IsPlayingCell(cell) && g->board[cell] != kEmpty) continue;
+            for (const int32_t side : {kComputer, kPlayer}) {
+                g->probeSquare = cell;
+                ProbeMove(*g, side);
+                EXPECT_EQ(IsLegalOn(g->board, cell, side), g->flipCount > 1)
+                    << "board " << board << " cell " << cell << " side " << side;
+            }
+        }
+    }
 }
 
 TEST(Perft, MatchesThePublishedCounts) {

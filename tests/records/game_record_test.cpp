@@ -11,27 +11,13 @@
 
 #include "game/rules.h"
 #include "records/game_record.h"
+#include "tests/record_support.h"
 
 namespace orvan {
 namespace {
 
-GameRecord Read(std::string_view text) {
-    auto parsed = ReadRecord(text);
-    if (const auto* error = std::get_if<RecordError>(&parsed)) {
-        ADD_FAILURE() << text << ": " << error->message;
-        return {};
-    }
-    return std::get<GameRecord>(parsed);
-}
-
-std::string Squares(const GameRecord& record) {
-    std::string text;
-    for (const RecordMove& move : record.moves) {
-        if (!text.empty()) text += ' ';
-        text += move.square == kPass ? std::string("pass") : SquareName(move.square);
-    }
-    return text;
-}
+using testing::Read;
+using testing::Squares;
 
 std::string Row(std::string_view first) {
     return std::string(first) + std::string(64 - first.size(), '-');

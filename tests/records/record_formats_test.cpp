@@ -11,18 +11,12 @@
 
 #include "game/game_state.h"
 #include "records/game_record.h"
+#include "tests/record_support.h"
 
 namespace orvan {
 namespace {
 
-std::string Squares(const GameRecord& record) {
-    std::string text;
-    for (const RecordMove& move : record.moves) {
-        if (!text.empty()) text += ' ';
-        text += move.square == kPass ? std::string("pass") : SquareName(move.square);
-    }
-    return text;
-}
+using testing::Squares;
 
 std::vector<RecordEntry> Entries(std::string_view text, const WthorNames& names = {}) {
     auto read = ReadRecords(text, names);

@@ -29,32 +29,13 @@
 #include "commands/board_geometry.h"
 #include "game/game_state.h"
 #include "records/game_record.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
 #include "ui/mnemonics.h"
 #include "ui/orvan.h"
 
 namespace {
-
-// Accepts every message box that appears and keeps its text.
-class MessageBoxCatcher {
-public:
-    MessageBoxCatcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts_ << box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-};
 
 // An archive line with a game of 4 x 4, then two games of 8 x 8.
 constexpr const char* kSeveralGames =
@@ -75,47 +56,16 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class GameRecordsWindowTest : public QObject {
+class GameRecordsWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TForm1> form_;
-
-    void Open() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    orvan::GameState& state() { return form_->game().state(); }
-
-    void PressSquare(int cell) {
-        const QPoint client(orvan::SquareLeft(cell / 10) + 20, orvan::SquareTop(cell % 10) + 20);
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                          form_->canvas()->mapTo(form_.get(), client));
-    }
-    // The person's first legal move; the computer answers.
-    void PlayFirstLegalMove() {
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) return PressSquare(10 * c + r);
-        QFAIL("no legal move");
-    }
     void Key(QKeySequence sequence) { QTest::keySequence(form_->windowHandle(), sequence); }
-    QString Path(const QString& name) const { return dir_->path() + QLatin1Char('/') + name; }
+    QString Path(const QString& name) const { return config_->path() + QLatin1Char('/') + name; }
 
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        qputenv("XDG_CONFIG_HOME", dir_->path().toUtf8());
-    }
-    void cleanup() {
-        form_.reset();
-        dir_.reset();
-    }
+    void init() { UseFreshConfiguration(); }
+    void cleanup() { CloseWindow(); }
 
     void gameMenuEndsWithTheRecordItems() {
         Open();

@@ -28,6 +28,7 @@
 #include "commands/result_texts.h"
 #include "commands/view_options.h"
 #include "records/game_record.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/board_canvas.h"
 #include "ui/game_picker.h"
 #include "ui/mnemonics.h"
@@ -159,32 +160,19 @@ QString Mnemonics(const QList<QAction*>& actions) {
 
 }  // namespace
 
-class LanguageTest : public QObject {
+class LanguageTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<TForm1> form_;
-
-    void Open() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    // Shown, not activated.
+    void Open() { Show(); }
     QString MenuTitle(int index) const {
         return orvan::ui::ShownCaption(form_->menuBar()->actions().at(index)->text());
     }
 
 private slots:
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-    }
-    void cleanup() {
-        form_.reset();
-        config_.reset();
-    }
+    void init() { UseFreshConfiguration(); }
+    void cleanup() { CloseWindow(); }
 
     // German with LANGUAGE=de, Qt's own texts included; English byte for byte
     // in the C locale, blanks and all.

@@ -21,6 +21,7 @@
 #include "commands/board_geometry.h"
 #include "commands/review_commands.h"
 #include "game/board_text.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/board_canvas.h"
 #include "ui/move_values_view.h"
 #include "ui/orvan.h"
@@ -36,40 +37,13 @@ constexpr char kProblem1Values[] = "a2:+6 a3:+4 a4:-22 b1:-4 g2:-24 g8:+18 h1:+1
 
 }  // namespace
 
-class ReviewWindowTest : public QObject {
+class ReviewWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<TForm1> form_;
-
-    QString settingsFile() const { return config_->path() + QStringLiteral("/orvan/Dudude.ini"); }
-    QByteArray ReadSettings() const {
-        QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void Open() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    orvan::GameState& state() { return form_->game().state(); }
-    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
+    // Shown, not activated.
+    void Open() { Show(); }
     orvan::ui::MoveValuesView* values() { return form_->moveValues(); }
-    QPoint Centre(int cell) {
-        return {orvan::SquareLeft(cell / 10) + 24, orvan::SquareTop(cell % 10) + 24};
-    }
-    void PressCell(int cell) {
-        const QPointF scaled = QPointF(Centre(cell)) * canvas()->scale();
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                          canvas()->mapTo(form_.get(), scaled.toPoint()));
-    }
-    int FirstLegal() {
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) return 10 * c + r;
-        return 0;
-    }
     // The person plays their first legal square `moves` times.
     void Play(int moves) {
         for (int i = 0; i < moves; ++i) {
@@ -77,13 +51,6 @@ private:
             QVERIFY(cell != 0);
             PressCell(cell);
         }
-    }
-    QList<int> LegalCells() {
-        QList<int> cells;
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) cells << 10 * c + r;
-        return cells;
     }
     QList<int> ValueCells() {
         QList<int> cells;
@@ -139,15 +106,8 @@ private:
     }
 
 private slots:
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-    }
-    void cleanup() {
-        form_.reset();
-        config_.reset();
-    }
+    void init() { UseFreshConfiguration(); }
+    void cleanup() { CloseWindow(); }
 
     void moveValuesAreOffUntilChosenThenShowOnEveryLegalSquare() {
         Open();

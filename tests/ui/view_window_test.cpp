@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "commands/board_geometry.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
 #include "ui/mnemonics.h"
@@ -28,42 +29,15 @@
 #include "ui/sound_player.h"
 #include "ui/unit1.h"
 
-class ViewWindowTest : public QObject {
+class ViewWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<TForm1> form_;
-
-    QString settingsFile() const { return config_->path() + QStringLiteral("/orvan/Dudude.ini"); }
-    void WriteSettings(const QByteArray& text) {
-        QDir().mkpath(config_->path() + QStringLiteral("/orvan"));
-        QFile file(settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadSettings() const {
-        QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void Open() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    orvan::GameState& state() { return form_->game().state(); }
-    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
-
     // What the client area shows at a layout pixel (any zoom).
     QColor Shown(QPoint layout) {
         const qreal scale = canvas()->devicePixelRatioF() * canvas()->scale();
         const QPoint device((layout.x() + 0.5) * scale, (layout.y() + 0.5) * scale);
         return canvas()->Picture().pixelColor(device);
-    }
-    QPoint Centre(int cell) {
-        return {orvan::SquareLeft(cell / 10) + 24, orvan::SquareTop(cell % 10) + 24};
     }
     // A press as the platform delivers it, at a layout pixel.
     void Press(QPoint layout) {
@@ -71,7 +45,6 @@ private:
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
                           canvas()->mapTo(form_.get(), scaled.toPoint()));
     }
-    void PressCell(int cell) { Press(Centre(cell)); }
     // Moves the focus frame to the cell with arrow keys, then presses Enter.
     void KeyToCell(int cell, bool enter = true) {
         const auto key = [this](Qt::Key k) { QTest::keyClick(form_->windowHandle(), k); };
@@ -82,29 +55,16 @@ private:
         while (form_->game().focus().row > cell % 10) key(Qt::Key_Up);
         if (enter) key(Qt::Key_Return);
     }
-    int FirstLegal() {
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) return 10 * c + r;
-        return 0;
-    }
 
 private slots:
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-    }
-    void cleanup() {
-        form_.reset();
-        config_.reset();
-    }
+    void init() { UseFreshConfiguration(); }
+    void cleanup() { CloseWindow(); }
 
     void viewMenuHoldsTheOptionsAndTheZoomAndRemembersThem() {
         Open();
         // One ticked item per option of the table, then the zoom.
         QList<QPair<QString, QKeySequence>> items;
-        QList<orvan::ViewOption> viewRows;
+        QList<orvan::ViewOption> viewRows;  // the options this menu holds, in its order
         for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
             if (row.menu != orvan::OptionMenu::View) continue;
             viewRows.append(row.option);

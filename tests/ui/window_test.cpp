@@ -29,6 +29,7 @@
 
 #include "commands/board_geometry.h"
 #include "game/game_state.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/about_widgets.h"
 #include "ui/board_canvas.h"
 #include "ui/board_images.h"
@@ -44,33 +45,6 @@ QPoint SquareCorner(int cell) {
     return {orvan::SquareLeft(cell / 10), orvan::SquareTop(cell % 10)};
 }
 
-// Accepts every error box that appears and keeps its text.
-class ErrorBoxCatcher {
-public:
-    ErrorBoxCatcher() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                icons_ << box->icon();
-                texts_ << box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& texts() const { return texts_; }
-    bool allCritical() const {
-        for (auto icon : icons_)
-            if (icon != QMessageBox::Critical) return false;
-        return true;
-    }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-    QList<QMessageBox::Icon> icons_;
-};
-
 class MailCatcher : public QObject {
     Q_OBJECT
 public:
@@ -81,48 +55,25 @@ public slots:
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<TAboutBox> about_;
 
-    QString settingsDir() const { return config_->path() + QStringLiteral("/orvan"); }
-    QString settingsFile() const { return settingsDir() + QStringLiteral("/Dudude.ini"); }
-
-    void WriteSettings(const QByteArray& text) {
-        QDir().mkpath(settingsDir());
-        QFile file(settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadSettings() const {
-        QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
+    // The window with its About box.
     void Open() {
-        form_ = std::make_unique<TForm1>();
-        about_ = std::make_unique<TAboutBox>();
-        form_->SetAboutBox(about_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // Shortcuts reach the active window only.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        WindowFixture::Open([this](TForm1& form) {
+            about_ = std::make_unique<TAboutBox>();
+            form.SetAboutBox(about_.get());
+        });
     }
-
-    orvan::GameState& state() { return form_->game().state(); }
-    orvan::ui::BoardCanvas* canvas() { return form_->canvas(); }
 
     // A press as the platform delivers it: to the window, at a client point.
     void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint inWindow = canvas()->mapTo(form_.get(), client);
         QTest::mouseClick(form_->windowHandle(), button, {}, inWindow);
     }
-    void PressSquare(int cell) { Press(SquareCorner(cell) + QPoint(20, 20)); }
 
     // What the screen shows at a client pixel. (At other densities than 1 the
     // offscreen screen grabs the wrong area: read the client-area picture.)
@@ -138,30 +89,12 @@ private:
         return shot.pixelColor(0, 0);
     }
     bool DotShown(int cell) { return Shown(SquareCorner(cell) + QPoint(24, 24)) == Qt::black; }
-    QList<int> LegalCells() {
-        QList<int> cells;
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (state().legalMap[c][r] == 1) cells << 10 * c + r;
-        return cells;
-    }
-    // Plays the player's first legal move, which the computer answers.
-    void PlayFirstLegalMove() {
-        const QList<int> legal = LegalCells();
-        QVERIFY(!legal.isEmpty());
-        PressSquare(legal.first());
-    }
 
 private slots:
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-    }
+    void init() { UseFreshConfiguration(); }
     void cleanup() {
         about_.reset();
-        form_.reset();
-        config_.reset();
+        CloseWindow();
     }
 
     void startsWithTheStartPositionAndItsControls() {
@@ -335,7 +268,7 @@ private slots:
         Open();
         // From now on the file cannot be replaced: a directory takes the temporary's name.
         QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral(".tmp")));
-        ErrorBoxCatcher boxes;
+        MessageBoxCatcher boxes;
         form_->Candidatemaster1->trigger();  // the stored level: nothing to write
         QVERIFY(boxes.texts().isEmpty());
         QTest::keyClick(form_.get(), Qt::Key_F2);
@@ -872,7 +805,7 @@ private slots:
         QFile blocker(settingsDir());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        ErrorBoxCatcher boxes;
+        MessageBoxCatcher boxes;
         Open();
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
