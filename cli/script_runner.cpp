@@ -206,7 +206,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
     switch (command.op) {
         case ScriptOp::Click: game.mouseclick(command.x, command.y); break;
         case ScriptOp::Paint: game.Bupdate(); break;
-        case ScriptOp::Activate: game.hinton(); break;
+        case ScriptOp::Activate: game.Activated(); break;
         case ScriptOp::NewGame: game.newgame(); break;
         case ScriptOp::Switch: game.chmove(); break;
         case ScriptOp::Pass: game.passmove(); break;

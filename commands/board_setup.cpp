@@ -1,6 +1,7 @@
 // Board setup mode: edit the position square by square, then hand the move to
 // the computer as white or as black.
 #include <algorithm>
+#include <utility>
 
 #include "commands/board_geometry.h"
 #include "commands/disc_colours.h"
@@ -23,6 +24,8 @@ void Game::SetupboardClick() {
         DrawBoard();
     } else {
         HideSetupControls();
+        if (std::exchange(handOverAfterSetup_, false) && !TwoPlayers())
+            HandSideNotToMoveToComputer();
     }
 }
 
@@ -64,6 +67,8 @@ void Game::LeaveSetupForComputer(Colour computer) {
         SetCountCaptions();
     }
     HideSetupControls();
+    handOverAfterSetup_ = false;  // the confirmed colour decides
+    demoGameOver_ = false;
     // A confirmed position is recorded one number above its discs. Confirming
     // again must not push it further ahead: the search depth follows the move
     // number, and a board with many empty squares would otherwise get the

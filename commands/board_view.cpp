@@ -51,6 +51,14 @@ void Game::MarkLegalMoves() {
 
 void Game::Bupdate() { DrawBoard(); }
 
+void Game::Activated() {
+    if (TwoPlayers()) {
+        ShowTwoPlayerHint(false);
+        return;
+    }
+    hinton();
+}
+
 void Game::hinton() {
     if (TwoPlayers()) {
         ShowTwoPlayerHint();

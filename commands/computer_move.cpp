@@ -16,7 +16,7 @@ void Game::AnnounceEnd() {
 }
 
 void Game::ShowResultText() {
-    if (TwoPlayers() && g_.computerDiscs != g_.playerDiscs) {
+    if (ColourWords() && g_.computerDiscs != g_.playerDiscs) {
         const int32_t winner =
             g_.computerDiscs > g_.playerDiscs ? g_.computerImage : g_.playerImage;
         screen_.SetCaption(Control::lblover, winner == kImageWhite ? kWhiteWins : kBlackWins);

@@ -35,8 +35,11 @@ public:
     void StartUp();
 
     // Window events.
-    void Bupdate();                 // paint
-    void hinton();                  // activation, "Hint" and "?"
+    void Bupdate();  // paint
+    void hinton();   // activation, "Hint" and "?"
+    // The window's activation: hinton, but while two people play it only
+    // draws again a hint already asked for, with no search and nothing told.
+    void Activated();
     void mouseclick(int x, int y);  // any mouse button
     // The press alone, without the computer's answer: true when the computer
     // is to answer now. mouseclick is PressBoard, then ComputerMove; the
@@ -205,7 +208,7 @@ private:
     // the game is over (true).
     bool ShowTurnOf(int32_t side);
     void PassForSideToMove();
-    void ShowTwoPlayerHint();
+    void ShowTwoPlayerHint(bool search = true);
     void ShowTurnAfterNavigationForTwo();
     void ApplyTwoPlayers();
     // The computer takes the side not to move, the person the other; with the
@@ -233,6 +236,13 @@ private:
     std::optional<CheckedGame> opened_;
     bool demo_ = false;
     std::optional<int32_t> handedOverTo_;
+    // Two players went off while the board was being set up.
+    bool handOverAfterSetup_ = false;
+    // A demo game played to its end: its result is in colours until the
+    // position changes, as the computer played both sides.
+    bool demoGameOver_ = false;
+    bool ColourWords() const { return TwoPlayers() || demoGameOver_; }
+    void LeaveDemoGame();
     // The two-player hint and the board, side and level it was found for.
     int32_t hintSquare_ = 0;
     int32_t hintSide_ = 0;

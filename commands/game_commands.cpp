@@ -56,13 +56,14 @@ void Game::newgame() {
 // The start position with the player on black and no history behind it.
 void Game::SetUpStartPosition(bool inverted) {
     handedOverTo_.reset();
+    demoGameOver_ = false;
     g_.computerImage = kImageWhite;
     g_.playerImage = kImageBlack;
     g_.historyLength = 0;
     g_.slotMove[0] = 0;  // slot 0 holds nothing of this game
+    // The count labels follow the colours, which may have changed sides.
+    SetCountLabels();
     DrawStartBoard(inverted);
-    // Black, the first of two people, may ask for a hint at once.
-    if (TwoPlayers()) SetHintAvailable(true);
 }
 
 void Game::DrawStartBoard(bool inverted) {
@@ -72,6 +73,8 @@ void Game::DrawStartBoard(bool inverted) {
     DrawBoard();
     SetCountCaptions();
     MarkLegalMoves();
+    // Black, the first of two people, may ask for a hint at once.
+    if (TwoPlayers()) SetHintAvailable(true);
 }
 
 void Game::chmove() {
@@ -90,6 +93,7 @@ void Game::SwapSidesMidGame() {
     g_.computerPassed = 0;
     CheckPlayerMustPass(g_);
     PlayerToMoveFlag(g_, g_.moveNumber) = g_.playerMustPass == 1 ? 0 : 1;
+    SetCountLabels();
     DrawBoard();
 }
 

@@ -12,6 +12,7 @@ void Game::ClearResultText() {
 
 void Game::RestorePosition() {
     handedOverTo_.reset();
+    LeaveDemoGame();
     CopySlotToPosition(g_);
     // A pass belongs to the position it was made in; carried to another, it
     // would let the next PASS end a game that is not over.

@@ -38,7 +38,7 @@ std::string Game::StatusText() const {
     const std::string computer = std::to_string(g_.computerDiscs);
     const std::string person = std::to_string(g_.playerDiscs);
     const auto colour = [](int32_t image) { return image == kImageBlack ? "black" : "white"; };
-    if (TwoPlayers()) {
+    if (ColourWords()) {
         if (NeitherSideCanMove()) {
             if (g_.computerDiscs == g_.playerDiscs) return Fill(kStatusDraw, person, computer);
             const bool computerSide = g_.computerDiscs > g_.playerDiscs;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "commands/game.h"
 #include "engine/computer_turn.h"
@@ -79,11 +80,12 @@ int32_t Game::ComputerChoiceFor(int32_t side) {
     return ThinkComputerMove(*scratch, quiet).bestSquare;
 }
 
-void Game::ShowTwoPlayerHint() {
+void Game::ShowTwoPlayerHint(bool search) {
     if (g_.setupMode == 1 || g_.noHint != 0) return;
     const int32_t side = SideToMove();
     if (hintSide_ != side || hintLevel_ != g_.levelNumber ||
         !std::equal(std::begin(g_.board), std::end(g_.board), hintBoard_)) {
+        if (!search) return;
         hintSquare_ = ComputerChoiceFor(side);
         hintSide_ = side;
         hintLevel_ = g_.levelNumber;
@@ -108,7 +110,7 @@ void Game::ShowTurnAfterNavigationForTwo() {
 }
 
 void Game::SetCountLabels() {
-    const bool colours = TwoPlayers();
+    const bool colours = ColourWords();
     const auto colourOf = [](int32_t image) {
         return image == kImageWhite ? kWhiteLabel : kBlackLabel;
     };
@@ -120,10 +122,14 @@ void Game::SetCountLabels() {
 // dots, PASS and hint the position shows.
 void Game::ApplyTwoPlayers() {
     handedOverTo_.reset();
+    demoGameOver_ = false;
     SetCountLabels();
     // No computer to take the other colour while two people play.
     screen_.SetEnabled(Control::Change_side,
                        !TwoPlayers() && g_.moveNumber == 0 && g_.historyLength == 0);
+    // The board being set up has no side to move yet: leaving it without a
+    // confirmed side hands one over then.
+    handOverAfterSetup_ = g_.setupMode == 1 && !TwoPlayers();
     if (g_.setupMode == 1) return;
     // A finished game's result, in the words of the mode now in force.
     if (NeitherSideCanMove()) {
@@ -145,6 +151,10 @@ void Game::ApplyTwoPlayers() {
 
 void Game::HandSideNotToMoveToComputer() {
     if (NeitherSideCanMove()) return;
+    // The line after this position was played by two people: the computer
+    // would never answer where it is to move there, so the line ends here, as
+    // after a new move.
+    if (g_.historyLength > g_.moveNumber) g_.historyLength = g_.moveNumber;
     if (SideToMove() == kComputer) ExchangeSidesInLine();
     handedOverTo_ = g_.computerImage;
     // The computer has not searched this position: nothing to hint at yet.
@@ -200,7 +210,20 @@ bool Game::DemoStep() {
 void Game::StopDemo() {
     if (!demo_) return;
     demo_ = false;
-    if (!view_[ViewOption::TwoPlayers]) ApplyTwoPlayers();
+    if (view_[ViewOption::TwoPlayers]) return;
+    // A demo game played to its end keeps its result in colours, as the
+    // computer played both sides; the next game has the person's labels again.
+    if (NeitherSideCanMove()) {
+        demoGameOver_ = true;
+        screen_.SetEnabled(Control::Change_side, g_.moveNumber == 0 && g_.historyLength == 0);
+        return;
+    }
+    ApplyTwoPlayers();
+}
+
+void Game::LeaveDemoGame() {
+    if (!std::exchange(demoGameOver_, false)) return;
+    SetCountLabels();
 }
 
 void Game::Play(Sound sound) {

@@ -46,13 +46,21 @@ void TForm1::SetUpKeyboardAndScreenReaders() {
 
 void TForm1::NameLabelsForScreenReaders() {
     // A label's name is its caption; the counts and the result say what they are.
-    lblhdisc->setAccessibleName(tr("Orvan's discs: ") + lblhdisc->text());
-    lblpdisc->setAccessibleName(tr("Your discs: ") + lblpdisc->text());
+    // While two people play, or the demo runs, each count is named by the
+    // colour its caption shows.
+    if (game_.TwoPlayers()) {
+        lblhdisc->setAccessibleName(Label2->text() + QLatin1Char(' ') + lblhdisc->text());
+        lblpdisc->setAccessibleName(Label3->text() + QLatin1Char(' ') + lblpdisc->text());
+    } else {
+        lblhdisc->setAccessibleName(tr("Orvan's discs: ") + lblhdisc->text());
+        lblpdisc->setAccessibleName(tr("Your discs: ") + lblpdisc->text());
+    }
     lblover->setAccessibleName(tr("Result: ") + lblover->text().trimmed());
 }
 
 void TForm1::AnnounceChange(orvan::Control control) {
     if (control == orvan::Control::lblhdisc || control == orvan::Control::lblpdisc ||
+        control == orvan::Control::Label2 || control == orvan::Control::Label3 ||
         control == orvan::Control::lblover)
         NameLabelsForScreenReaders();
     if (control == orvan::Control::lblover && !lblover->text().trimmed().isEmpty()) {

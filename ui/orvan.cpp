@@ -398,7 +398,7 @@ void TForm1::about() {
         Activated();
 }
 
-void TForm1::Activated() { RunHandler(&orvan::Game::hinton); }
+void TForm1::Activated() { RunHandler(&orvan::Game::Activated); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

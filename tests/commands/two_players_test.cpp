@@ -177,16 +177,75 @@ TEST_F(TwoPlayersTest, ADemoGameEndsAndLeavesTheFinishedPosition) {
     EXPECT_TRUE(game->DemoRunning());
     game->StopDemo();
     EXPECT_FALSE(game->DemoRunning());
+    // The computer played both sides: the result names a colour.
     const std::string result = screen.caption(Control::lblover);
-    EXPECT_TRUE(result == "orvan wins " || result == "you win    " || result == "it's a draw")
+    EXPECT_TRUE(result == "black wins " || result == "white wins " || result == "it's a draw")
         << result;
+    EXPECT_NE(screen.caption(Control::Label2), "orvan:");
     EXPECT_FALSE(screen.visible(Control::btnpass));
     EXPECT_FALSE(game->StartDemo());
     const Sound end = screen.sounds().back();
     EXPECT_TRUE(end == Sound::Win || end == Sound::Draw);
     // Nothing is left to play, and New game starts afresh.
     game->newgame();
+    EXPECT_EQ(screen.caption(Control::Label2), "orvan:");
     EXPECT_TRUE(game->StartDemo());
+}
+
+// Two players going off where the line goes on, or while the board is set
+// up, leaves no position in which the computer is to move and never does.
+TEST_F(TwoPlayersTest, SwitchingOffNeverLeavesTheComputerWaiting) {
+    Start();
+    TurnOn(ViewOption::TwoPlayers);
+    for (int move = 0; move < 3; ++move) ClickCell(FirstDot());
+    game->undomove();
+    ASSERT_EQ(game->SideToMove(), kPlayer);
+    TurnOff(ViewOption::TwoPlayers);
+    // The line ends at the hand-over: End position stays there.
+    game->endpositionClick();
+    EXPECT_TRUE(game->PersonToMove());
+    EXPECT_EQ(g().historyLength, g().moveNumber);
+
+    game->newgame();
+    TurnOn(ViewOption::TwoPlayers);
+    ClickCell(FirstDot());
+    game->SetupboardClick();
+    TurnOff(ViewOption::TwoPlayers);
+    game->SetupboardClick();
+    EXPECT_TRUE(game->PersonToMove());
+    EXPECT_EQ(game->StatusText(), "Orvan plays black now");
+}
+
+// The labels follow the colours through New game, and Undo's start gives
+// black the hint as New game does.
+TEST_F(TwoPlayersTest, NewGameAndUndoToTheStartKeepTheColoursRight) {
+    Start();
+    game->chmove();  // the computer takes black
+    TurnOn(ViewOption::TwoPlayers);
+    EXPECT_EQ(screen.caption(Control::Label2), "black:");
+    game->newgame();
+    EXPECT_EQ(screen.caption(Control::Label2), "white:");
+    EXPECT_EQ(screen.caption(Control::Label3), "black:");
+    ClickCell(FirstDot());
+    ClickCell(FirstDot());
+    game->undomove();
+    game->undomove();
+    EXPECT_EQ(g().moveNumber, 0);
+    EXPECT_TRUE(screen.enabled(Control::Hint1));
+}
+
+// The window's activation draws only a hint already asked for.
+TEST_F(TwoPlayersTest, ActivationThinksOfNoHint) {
+    Start();
+    TurnOn(ViewOption::TwoPlayers);
+    ClickCell(FirstDot());
+    game->Activated();
+    EXPECT_TRUE(screen.CellsShowing(kImageHint).empty());
+    game->hinton();
+    ASSERT_EQ(screen.CellsShowing(kImageHint).size(), 1U);
+    game->DrawBoard();
+    game->Activated();
+    EXPECT_EQ(screen.CellsShowing(kImageHint).size(), 1U);
 }
 
 // Move values are worked out for the side to move, white's too.
