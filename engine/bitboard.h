@@ -94,27 +94,35 @@ template <int d>
            FlipsInDirection<6>(bit, own, other) | FlipsInDirection<7>(bit, own, other);
 }
 
-// The count of flips on a line of eight squares for a move at `position`
-// when every other square of the line is taken: `own` marks the mover's
-// squares, all others are the opponent's (squares off the board sit at the
-// ends, where a run never closes).
-inline constexpr auto kLineFlipCount = [] {
-    std::array<std::array<uint8_t, 256>, 8> counts{};
+// The squares a move at `position` flips on a line of eight squares when
+// every other square of the line is taken: `own` marks the mover's squares,
+// all others are the opponent's (squares off the board sit at the ends).
+inline constexpr auto kLineFlips = [] {
+    std::array<std::array<uint8_t, 256>, 8> flips{};
     for (int position = 0; position < 8; ++position) {
         for (int own = 0; own < 256; ++own) {
-            int total = 0;
+            int flipped = 0;
             for (const int step : {-1, +1}) {
                 int run = 0;
                 int i = position + step;
                 while (i >= 0 && i < 8 && (own >> i & 1) == 0) {
-                    ++run;
+                    run |= 1 << i;
                     i += step;
                 }
-                if (i >= 0 && i < 8) total += run;
+                if (i >= 0 && i < 8) flipped |= run;
             }
-            counts[position][own] = static_cast<uint8_t>(total);
+            flips[position][own] = static_cast<uint8_t>(flipped);
         }
     }
+    return flips;
+}();
+
+// The count of those flips, for the counts alone.
+inline constexpr auto kLineFlipCount = [] {
+    std::array<std::array<uint8_t, 256>, 8> counts{};
+    for (int position = 0; position < 8; ++position)
+        for (int own = 0; own < 256; ++own)
+            counts[position][own] = static_cast<uint8_t>(std::popcount(kLineFlips[position][own]));
     return counts;
 }();
 
@@ -143,29 +151,6 @@ inline int FlipCountOnFullBoard(int bit, Bits own) {
     return kLineFlipCount[row][inColumn] + kLineFlipCount[column][inRow] +
            kLineFlipCount[row][inDiagonal] + kLineFlipCount[row][inAntiDiagonal];
 }
-
-// The squares a move at `position` flips on a line of eight squares when
-// every other square of the line is taken: `own` marks the mover's squares,
-// all others are the opponent's (squares off the board sit at the ends).
-inline constexpr auto kLineFlips = [] {
-    std::array<std::array<uint8_t, 256>, 8> flips{};
-    for (int position = 0; position < 8; ++position) {
-        for (int own = 0; own < 256; ++own) {
-            int flipped = 0;
-            for (const int step : {-1, +1}) {
-                int run = 0;
-                int i = position + step;
-                while (i >= 0 && i < 8 && (own >> i & 1) == 0) {
-                    run |= 1 << i;
-                    i += step;
-                }
-                if (i >= 0 && i < 8) flipped |= run;
-            }
-            flips[position][own] = static_cast<uint8_t>(flipped);
-        }
-    }
-    return flips;
-}();
 
 // Flips on a nearly full board: each of the four lines through `bit` that
 // holds no other empty square is read as one byte and looked up; the others

@@ -12,6 +12,7 @@
 #include "ui/board_canvas.h"
 #include "ui/fonts.h"
 #include "ui/orvan.h"
+#include "ui/solver_thread.h"
 
 namespace orvan::ui {
 
@@ -108,10 +109,7 @@ void MoveValuesView::Start() {
 }
 
 void MoveValuesView::Stop() {
-    if (!thread_.joinable()) return;
-    cancel_.store(true);
-    solver_->CancelUntil(finished_);
-    thread_.join();
+    if (!StopSolverThread(thread_, cancel_, solver_.get(), finished_)) return;
     ++generation_;  // what is still on its way belongs to the stopped thread
 }
 

@@ -13,6 +13,7 @@
 
 #include "commands/review_commands.h"
 #include "ui/review_graph.h"
+#include "ui/solver_thread.h"
 #include "ui/translation.h"
 
 namespace {
@@ -163,10 +164,7 @@ void ReviewDialog::StartReview() {
 }
 
 void ReviewDialog::StopThread() {
-    if (!thread_.joinable()) return;
-    stop_.store(true);
-    solver_->CancelUntil(finished_);
-    thread_.join();
+    orvan::ui::StopSolverThread(thread_, stop_, solver_.get(), finished_);
 }
 
 void ReviewDialog::CancelReview() {
