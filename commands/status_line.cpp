@@ -46,10 +46,9 @@ std::string Game::StatusText() const {
             return Fill(winner == kImageBlack ? kStatusBlackWins : kStatusWhiteWins,
                         computerSide ? computer : person, computerSide ? person : computer);
         }
-        if (SideMustPass()) return std::string(kStatusPressPass);
         const int32_t side = SideToMove();
-        return Fill(kStatusYourMove, colour(side == kPlayer ? g_.playerImage : g_.computerImage),
-                    "");
+        const char* sideColour = colour(side == kPlayer ? g_.playerImage : g_.computerImage);
+        return Fill(SideMustPass() ? kStatusSidePressPass : kStatusYourMove, sideColour, "");
     }
     if (handedOverTo_) return Fill(kStatusHandedOver, colour(*handedOverTo_), "");
     if (NeitherSideCanMove()) {

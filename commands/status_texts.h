@@ -21,5 +21,6 @@ inline constexpr std::string_view kStatusPutNothing = "Setup: a click empties th
 inline constexpr std::string_view kStatusBlackWins = "Black wins %1\u2013%2";
 inline constexpr std::string_view kStatusWhiteWins = "White wins %1\u2013%2";
 inline constexpr std::string_view kStatusHandedOver = "Orvan plays %1 now";
+inline constexpr std::string_view kStatusSidePressPass = "No move (%1): press PASS";
 
 }  // namespace orvan

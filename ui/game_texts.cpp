@@ -42,6 +42,7 @@ const char* const kGameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "Black wins %1–%2"),
     QT_TRANSLATE_NOOP("GameText", "White wins %1–%2"),
     QT_TRANSLATE_NOOP("GameText", "Orvan plays %1 now"),
+    QT_TRANSLATE_NOOP("GameText", "No move (%1): press PASS"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click puts a white disc"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click puts a black disc"),
     QT_TRANSLATE_NOOP("GameText", "Setup: a click empties the square"),
