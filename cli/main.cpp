@@ -152,7 +152,7 @@ constexpr CommandHelp kCommandHelp[] = {
      "    with --estimate, the estimate's mean error on N self-play positions.\n"},
     {"fit-estimate",
      "fit-estimate GAMES SEED\n"
-     "    Fits the estimate's weights over self-play games; prints the weights file.\n"},
+     "    Fits the evaluation's pattern weights over self-play games; prints them.\n"},
     {"bench-records",
      "bench-records [GAMES]\n"
      "    Times listing a WTHOR database of GAMES games (default 100000), made in\n"

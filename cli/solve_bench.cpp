@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "cli/endgame_problems.h"
-#include "cli/fit_estimate.h"
 #include "cli/lcg.h"
+#include "cli/self_play.h"
 #include "solver/endgame_solver.h"
 #include "solver/estimate.h"
 
