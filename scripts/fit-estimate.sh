@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-games=${2:-4000}
+games=${2:-10000}
 seed=${3:-1}
 cmake --build "$build" -j2 --target orvan-engine
 "$build/cli/orvan-engine" fit-estimate "$games" "$seed" > solver/pattern_weights.inc.new
