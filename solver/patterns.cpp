@@ -122,13 +122,15 @@ const PatternLayout& Layout() {
 
 void InstanceIndices(const Position& p, int* indices) {
     const PatternLayout& layout = Layout();
+    // Each square's digit once, then every instance reads its squares' digits.
+    uint8_t digit[64];
+    for (int sq = 0; sq < 64; ++sq)
+        digit[sq] = static_cast<uint8_t>((p.player >> sq & 1) + 2 * (p.opponent >> sq & 1));
     for (int i = 0; i < kInstanceCount; ++i) {
         const ShapeInstance& instance = layout.instances[static_cast<size_t>(i)];
         int code = 0;
-        for (int k = 0; k < instance.size; ++k) {
-            const int sq = instance.squares[static_cast<size_t>(k)];
-            code = code * 3 + static_cast<int>((p.player >> sq & 1) + 2 * (p.opponent >> sq & 1));
-        }
+        for (int k = 0; k < instance.size; ++k)
+            code = code * 3 + digit[instance.squares[static_cast<size_t>(k)]];
         indices[i] = layout.codeOffset[static_cast<size_t>(instance.shape)] + code;
     }
 }
