@@ -75,6 +75,8 @@ constexpr int OrderDepth(int empties) {
 }
 // Weight of the other side's replies against the evaluation, in 1/kEvalScale discs a reply.
 constexpr int kReplyWeight = 2 * kEvalScale;
+// Moves this far below the best so far need no exact score to go after it.
+constexpr int kMargin = 8 * kEvalScale;
 
 struct MoveItem {
     int sq;
@@ -89,6 +91,7 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
                MoveItem* items) {
     int count = 0;
     const Bits odd = kParitySquares[static_cast<size_t>(parity)];
+    int floor = -(1 << 20);
     for (Bits m = moves; m; m &= m - 1) {
         const int sq = FirstBit(m);
         MoveItem& item = items[count++];
@@ -100,8 +103,10 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
         }
         if (empties >= kSearchOrderEmpties) {
             const Bits replies = item.child.Moves();
-            item.score = -EvalSearch(item.child, OrderDepth(empties), -(1 << 20), 1 << 20) -
-                         (PopCount(replies) + PopCount(replies & kCorners)) * kReplyWeight;
+            // A bound is enough for a move well below the best so far.
+            const int value = -EvalSearch(item.child, OrderDepth(empties), -(1 << 20), -floor);
+            if (value - kMargin > floor) floor = value - kMargin;
+            item.score = value - (PopCount(replies) + PopCount(replies & kCorners)) * kReplyWeight;
             continue;
         }
         const Bits replies = item.child.Moves();
