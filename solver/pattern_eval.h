@@ -13,6 +13,10 @@ namespace orvan::solver {
 // Units of a disc in the weights and in EvaluateScaled.
 inline constexpr int kEvalScale = 8;
 
+// Whether pattern_weights.inc was written for these shapes; when not, every
+// weight is zero.
+bool WeightsFitPatterns();
+
 // The evaluation in 1/kEvalScale discs, not clamped.
 int EvaluateScaled(const Position& p);
 

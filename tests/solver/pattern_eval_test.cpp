@@ -42,6 +42,8 @@ TEST(Patterns, EveryOrientationOfEveryShapeIsReadOnce) {
     EXPECT_EQ(layout.canonicalCount[6], (6561 + 81) / 2);
 }
 
+TEST(PatternEval, TheWeightsWereFittedForTheseShapes) { EXPECT_TRUE(WeightsFitPatterns()); }
+
 TEST(PatternEval, TheEightSymmetricBoardsGetOneValue) {
     // Positions from random games, early and late.
     Lcg random(7);
