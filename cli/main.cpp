@@ -148,11 +148,13 @@ constexpr CommandHelp kCommandHelp[] = {
      "    'exact' (20 empty squares or fewer) or 'estimate'.\n"},
     {"bench-solve",
      "bench-solve [--problems R] [--threads L] [--tt MB] [--no-moves] [--estimate N]\n"
+     "            [--label N]\n"
      "    Times the solver on the endgame test problems and checks their values;\n"
-     "    with --estimate, the estimate's mean error on N self-play positions.\n"},
+     "    with --estimate, the estimate's mean error on N self-play positions of 24\n"
+     "    to 28 empty squares; --label prints the exact values of N of them.\n"},
     {"fit-estimate",
      "fit-estimate GAMES SEED\n"
-     "    Fits the estimate's weights over self-play games; prints the weights file.\n"},
+     "    Fits the evaluation's pattern weights over self-play games; prints them.\n"},
     {"bench-records",
      "bench-records [GAMES]\n"
      "    Times listing a WTHOR database of GAMES games (default 100000), made in\n"
@@ -408,6 +410,9 @@ int RunBenchSolve(int argc, char** argv) {
         } else if (arg == "--estimate" && ParseNumber(value, &options.estimatePositions) &&
                    options.estimatePositions >= 1) {
             options.ranges.clear();
+            ++i;
+        } else if (arg == "--label" && ParseNumber(value, &options.labelPositions) &&
+                   options.labelPositions >= 1) {
             ++i;
         } else {
             return Usage();

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <variant>
 
 #include "cli/endgame_problems.h"
-#include "cli/fit_estimate.h"
 #include "cli/lcg.h"
+#include "cli/self_play.h"
 #include "solver/endgame_solver.h"
 #include "solver/estimate.h"
 
@@ -35,38 +36,81 @@ struct Totals {
 
 }  // namespace
 
-// The estimate's mean absolute error against the exact value.
-void EstimateError(const SolveBenchOptions& options, std::FILE* out) {
+// The self-play positions the estimate is measured on: the n-th has 24 + n % 5
+// empty squares and a move to play.
+std::vector<solver::Position> EstimatePositions(int count) {
     Lcg random(2026);
+    std::vector<solver::Position> positions;
+    for (int n = 0; n < count; ++n) {
+        const int empties = 24 + n % 5;
+        solver::Position p;
+        bool found = false;
+        while (!found)
+            for (const solver::Position& q : SelfPlayGame(random))
+                if (q.Empties() == empties && q.Moves()) p = q, found = true;
+        positions.push_back(p);
+    }
+    return positions;
+}
+
+// The exact values of the committed positions, by their board text with the
+// side to move as black.
+std::map<std::string, int> KnownValues() {
+    std::map<std::string, int> known;
+    std::ifstream file(ORVAN_ESTIMATE_POSITIONS);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string board, side, exact;
+        words >> board >> side >> exact;
+        if (exact.rfind("exact=", 0) == 0) known[board] = std::atoi(exact.c_str() + 6);
+    }
+    return known;
+}
+
+// The estimate's mean absolute error against the exact value: the committed
+// value where the position has one, else solved here.
+void EstimateError(const SolveBenchOptions& options, std::FILE* out) {
     solver::EndgameSolver exact({options.threads.back(), options.tableMegabytes});
+    const auto known = KnownValues();
     std::fprintf(out, "estimate at %.1f s a position against the exact value\n",
                  options.estimateSeconds);
     std::fprintf(out, "%8s %7s %8s %6s %6s %10s\n", "position", "empties", "estimate", "depth",
                  "exact", "exact s");
     double sum = 0;
-    for (int n = 0; n < options.estimatePositions; ++n) {
-        const int empties = 24 + n % 5;
-        solver::Position p;
-        for (;;) {
-            const auto line = SelfPlayGame(random);
-            bool found = false;
-            for (const solver::Position& q : line)
-                if (q.Empties() == empties && q.Moves()) p = q, found = true;
-            if (found) break;
-        }
+    int n = 0;
+    for (const solver::Position& p : EstimatePositions(options.estimatePositions)) {
         const solver::EstimateResult estimate = solver::Estimate(p, options.estimateSeconds);
         const Clock clock;
-        const int value = exact.Solve(p).value;
+        const auto found = known.find(solver::TextOfPosition(p, true));
+        const int value = found != known.end() ? found->second : exact.Solve(p).value;
         sum += std::abs(estimate.value - value);
-        std::fprintf(out, "%8d %7d %+8d %6d %+6d %10.1f\n", n + 1, empties, estimate.value,
-                     estimate.depth, value, clock.WallSeconds());
+        ++n;
+        char seconds[32] = "known";
+        if (found == known.end())
+            std::snprintf(seconds, sizeof seconds, "%.1f", clock.WallSeconds());
+        std::fprintf(out, "%8d %7d %+8d %6d %+6d %10s\n", n, p.Empties(), estimate.value,
+                     estimate.depth, value, seconds);
         std::fflush(out);
     }
-    std::fprintf(out, "estimate mean absolute error %.2f discs over %d positions\n",
-                 sum / options.estimatePositions, options.estimatePositions);
+    std::fprintf(out, "estimate mean absolute error %.2f discs over %d positions\n", sum / n, n);
+}
+
+void LabelPositions(const SolveBenchOptions& options, std::FILE* out) {
+    solver::EndgameSolver exact({options.threads.back(), options.tableMegabytes});
+    for (const solver::Position& p : EstimatePositions(options.labelPositions)) {
+        std::fprintf(out, "%s X exact=%+d\n", solver::TextOfPosition(p, true).c_str(),
+                     exact.Solve(p).value);
+        std::fflush(out);
+    }
 }
 
 int RunSolveBench(const SolveBenchOptions& options, std::FILE* out) {
+    if (options.labelPositions > 0) {
+        LabelPositions(options, out);
+        return 0;
+    }
     if (options.estimatePositions > 0) {
         EstimateError(options, out);
         if (options.ranges.empty()) return 0;

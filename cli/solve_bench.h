@@ -18,6 +18,10 @@ struct SolveBenchOptions {
     // `estimateSeconds` each, is compared with the exact value.
     int estimatePositions = 0;
     double estimateSeconds = 1.0;
+    // With a count, only the exact values of that many of those positions, as
+    // lines of tests/data/estimate-positions.txt, where the estimate's
+    // measure finds them.
+    int labelPositions = 0;
 };
 
 // 0 when every value is right, 1 when any is wrong, 2 when the problems cannot be read.

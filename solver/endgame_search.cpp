@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "solver/last_moves.h"
+#include "solver/pattern_eval.h"
 #include "solver/stability.h"
 
 namespace orvan::solver {
@@ -31,34 +32,34 @@ constexpr auto kParitySquares = [] {
     return squares;
 }();
 
-// A rough value for ordering moves far from the end: mobility, corners and
-// discs next to empty squares.
-int QuickEval(const Position& p) {
-    const Bits own = p.Moves();
-    const Bits other = LegalMoves(p.opponent, p.player);
-    const Bits empty = p.Empty();
-    const Bits nearEmpty = ((empty << 1) & kNotColumnA) | ((empty >> 1) & kNotColumnH) |
-                           empty << 8 | empty >> 8 | ((empty << 9) & kNotColumnA) |
-                           ((empty >> 9) & kNotColumnH) | ((empty << 7) & kNotColumnH) |
-                           ((empty >> 7) & kNotColumnA);
-    return (PopCount(own) + PopCount(own & kCorners) - PopCount(other) -
-            PopCount(other & kCorners)) *
-               8 +
-           (PopCount(p.player & kCorners) - PopCount(p.opponent & kCorners)) * 24 -
-           (PopCount(p.player & nearEmpty) - PopCount(p.opponent & nearEmpty)) * 2;
-}
-
-int QuickSearch(const Position& p, int depth, int alpha, int beta) {
-    if (depth == 0) return QuickEval(p);
+// The pattern evaluation searched `depth` plies, in 1/kEvalScale discs: how
+// moves are ordered far from the end. From two plies up the children are
+// tried best first by their evaluation, so the cut-offs come early.
+int EvalSearch(const Position& p, int depth, int alpha, int beta) {
+    if (depth == 0) return EvaluateScaled(p);
     Bits moves = p.Moves();
     if (!moves) {
         const Position passed = p.Pass();
-        if (!passed.Moves()) return FinalScore(p) * 64;
-        return -QuickSearch(passed, depth - 1, -beta, -alpha);
+        if (!passed.Moves()) return FinalScore(p) * kEvalScale;
+        return -EvalSearch(passed, depth, -beta, -alpha);
+    }
+    Position children[kMaxMoves];
+    int scores[kMaxMoves];
+    int count = 0;
+    for (; moves; moves &= moves - 1) {
+        const Position child = p.Play(FirstBit(moves));
+        const int score = depth >= 2 ? EvaluateScaled(child) : 0;
+        int j = count++;
+        for (; j > 0 && scores[j - 1] > score; --j) {
+            children[j] = children[j - 1];
+            scores[j] = scores[j - 1];
+        }
+        children[j] = child;
+        scores[j] = score;
     }
     int best = -1 << 20;
-    for (; moves; moves &= moves - 1) {
-        const int v = -QuickSearch(p.Play(FirstBit(moves)), depth - 1, -beta, -alpha);
+    for (int i = 0; i < count; ++i) {
+        const int v = -EvalSearch(children[i], depth - 1, -beta, -alpha);
         if (v > best) {
             best = v;
             if (v > alpha) alpha = v;
@@ -67,6 +68,15 @@ int QuickSearch(const Position& p, int depth, int alpha, int beta) {
     }
     return best;
 }
+
+// How deep the evaluation is searched to order the moves of a node.
+constexpr int OrderDepth(int empties) {
+    return empties >= 22 ? 4 : empties >= 19 ? 3 : empties >= 17 ? 2 : 1;
+}
+// Weight of the other side's replies against the evaluation, in 1/kEvalScale discs a reply.
+constexpr int kReplyWeight = 2 * kEvalScale;
+// Moves this far below the best so far need no exact score to go after it.
+constexpr int kMargin = 8 * kEvalScale;
 
 struct MoveItem {
     int sq;
@@ -81,6 +91,7 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
                MoveItem* items) {
     int count = 0;
     const Bits odd = kParitySquares[static_cast<size_t>(parity)];
+    int floor = -(1 << 20);
     for (Bits m = moves; m; m &= m - 1) {
         const int sq = FirstBit(m);
         MoveItem& item = items[count++];
@@ -91,11 +102,11 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
             continue;
         }
         if (empties >= kSearchOrderEmpties) {
-            item.score = -QuickSearch(item.child,
-                                      empties >= 20   ? 3
-                                      : empties >= 15 ? 2
-                                                      : 1,
-                                      -(1 << 20), 1 << 20);
+            const Bits replies = item.child.Moves();
+            // A bound is enough for a move well below the best so far.
+            const int value = -EvalSearch(item.child, OrderDepth(empties), -(1 << 20), -floor);
+            if (value - kMargin > floor) floor = value - kMargin;
+            item.score = value - (PopCount(replies) + PopCount(replies & kCorners)) * kReplyWeight;
             continue;
         }
         const Bits replies = item.child.Moves();

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "solver/pattern_eval.h"
+
 namespace orvan::solver {
 
 EndgameSolver::EndgameSolver(SolverConfig config)
     : table_(config.tableMegabytes), shared_(&table_), main_(&shared_) {
+    // The evaluation's weights are unpacked on first use: here, not in a search.
+    EvaluateScaled(Position{});
     const int threads = std::clamp(config.threads, 1, kMaxThreads);
     shared_.idle.store(threads - 1, std::memory_order_relaxed);
     for (int i = 1; i < threads; ++i) {

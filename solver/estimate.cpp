@@ -4,66 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "solver/stability.h"
+#include "solver/pattern_eval.h"
 
 namespace orvan::solver {
 
-namespace {
-
-#include "solver/estimate_weights.inc"
-
-constexpr Bits kXSquares[4] = {Bits{1} << 9, Bits{1} << 14, Bits{1} << 49, Bits{1} << 54};
-constexpr Bits kCSquares[4] = {(Bits{1} << 1) | (Bits{1} << 8), (Bits{1} << 6) | (Bits{1} << 15),
-                               (Bits{1} << 48) | (Bits{1} << 57),
-                               (Bits{1} << 55) | (Bits{1} << 62)};
-constexpr int kCornerSquare[4] = {0, 7, 56, 63};
-
-Bits Around(Bits b) {
-    return ((b << 1) & kNotColumnA) | ((b >> 1) & kNotColumnH) | b << 8 | b >> 8 |
-           ((b << 9) & kNotColumnA) | ((b >> 9) & kNotColumnH) | ((b << 7) & kNotColumnH) |
-           ((b >> 7) & kNotColumnA);
-}
-
-}  // namespace
-
-Features FeaturesOf(const Position& p) {
-    const Bits own = p.player;
-    const Bits other = p.opponent;
-    const Bits empty = p.Empty();
-    const Bits ownMoves = p.Moves();
-    const Bits otherMoves = LegalMoves(other, own);
-    int x = 0;
-    int c = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (empty >> kCornerSquare[k] & 1) {
-            x += PopCount(own & kXSquares[k]) - PopCount(other & kXSquares[k]);
-            c += PopCount(own & kCSquares[k]) - PopCount(other & kCSquares[k]);
-        }
-    }
-    const Bits nearEmpty = Around(empty);
-    Features f{};
-    f[0] = 1;
-    f[1] = PopCount(ownMoves) - PopCount(otherMoves);
-    f[2] = PopCount(own & kCorners) - PopCount(other & kCorners);
-    f[3] = x;
-    f[4] = c;
-    f[5] = PopCount(own & nearEmpty) - PopCount(other & nearEmpty);
-    f[6] = PopCount(StableDiscs(own, other)) - PopCount(StableDiscs(other, own));
-    f[7] = PopCount(own) - PopCount(other);
-    f[8] = PopCount(empty) & 1 ? 1 : -1;
-    f[9] = PopCount(empty & Around(other)) - PopCount(empty & Around(own));
-    return f;
-}
-
 double Evaluate(const Position& p) {
-    const Features f = FeaturesOf(p);
-    const int empties = p.Empties();
-    // Two fitted phases, blended by the number of empty squares.
-    const double late = std::clamp((40.0 - empties) / 30.0, 0.0, 1.0);
-    double value = 0;
-    for (int i = 0; i < kFeatureCount; ++i)
-        value += f[i] * (late * kLateWeights[i] + (1 - late) * kEarlyWeights[i]);
-    return std::clamp(value, -64.0, 64.0);
+    return std::clamp(static_cast<double>(EvaluateScaled(p)) / kEvalScale, -64.0, 64.0);
 }
 
 namespace {

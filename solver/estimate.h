@@ -1,9 +1,6 @@
 // The estimate: a value for positions with too many empty squares to solve in
-// the time given. A linear evaluation over a few features of the position
-// (mobility, corners, the squares next to empty corners, frontier, stable
-// discs, discs, parity), its weights fitted by `orvan-engine fit-estimate`
-// against the exact solver's values and kept in estimate_weights.inc, and an
-// alpha-beta search deepening on it until the time is up.
+// the time given. An alpha-beta search deepening on the pattern evaluation
+// (pattern_eval.h) until the time is up.
 #pragma once
 
 #include <array>
@@ -14,12 +11,7 @@
 
 namespace orvan::solver {
 
-inline constexpr int kFeatureCount = 10;
-using Features = std::array<double, kFeatureCount>;
-
-// The features of a position for the side to move; entry 0 is the constant 1.
-Features FeaturesOf(const Position& p);
-// The evaluation in discs for the side to move.
+// The evaluation in discs for the side to move, within -64..64.
 double Evaluate(const Position& p);
 
 struct EstimateResult {
