@@ -47,7 +47,11 @@ void Game::ComputerMove() {
             Play(EndSound());
             return;
         case TurnOutcome::GameOver:
-            if (g_.bestSquare != kNoBestSquare) DrawBoard();
+            // A last move is heard as every move, then the end.
+            if (g_.bestSquare != kNoBestSquare) {
+                DrawBoard();
+                Play(Sound::Move);
+            }
             AnnounceEnd();
             Play(EndSound());
             return;

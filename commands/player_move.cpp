@@ -51,7 +51,8 @@ void Game::PlayerMove() {
     if (twoPlayers) {
         // The start position is fixed once it has been played from.
         if (g_.moveNumber == 1) screen_.SetEnabled(Control::Invertdiscs1, false);
-        if (!ShowTurnOf(Opponent(mover))) Play(Sound::Move);
+        Play(Sound::Move);  // before the end's, when the move ends the game
+        ShowTurnOf(Opponent(mover));
         return;
     }
     Play(Sound::Move);

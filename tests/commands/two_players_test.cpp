@@ -98,7 +98,11 @@ TEST_F(TwoPlayersTest, AGameAgainstTheComputerSoundsEachTurnAndItsEnd) {
                       : g().playerDiscs < g().computerDiscs ? Sound::Loss
                                                             : Sound::Draw;
     ASSERT_NE(screen.caption(Control::lblover).find_first_not_of(' '), std::string::npos);
-    EXPECT_EQ(screen.sounds().back(), end);
+    // The last move is heard as every move, then the end.
+    const std::vector<Sound>& heard = screen.sounds();
+    ASSERT_GE(heard.size(), 2U);
+    EXPECT_EQ(heard[heard.size() - 2], Sound::Move);
+    EXPECT_EQ(heard.back(), end);
 }
 
 TEST_F(TwoPlayersTest, EachMoveHandsTheTurnToTheOtherSide) {
