@@ -15,9 +15,10 @@ constexpr float kVolume = 0.6F;
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 void SoundPlayer::Play(Sound sound) {
-    if (!tried_) {
-        tried_ = true;
-        // No audio output (a machine without sound, a test): silence, and no message.
+    if (effectCount() == 0) {
+        // No audio output (a machine without sound, a test): silence, and no
+        // message. Asked again at each sound, so an output plugged in later
+        // is heard.
         if (QMediaDevices::defaultAudioOutput().isNull()) return;
         for (const Sound each : kSounds) {
             auto* effect = new QSoundEffect(this);

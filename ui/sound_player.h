@@ -1,6 +1,6 @@
 // The game's sounds in the window: one QSoundEffect per sound, made from the
-// WAV files built into the program, and only once a sound is to play and an
-// audio output exists. Without one the game stays silent and shows nothing.
+// WAV files built into the program, made when a sound is to play and an audio
+// output exists. Without one the game stays silent and shows nothing.
 #pragma once
 
 #include <QObject>
@@ -21,7 +21,6 @@ public:
 
 private:
     std::array<QSoundEffect*, std::size(kSounds)> effects_{};
-    bool tried_ = false;
 };
 
 }  // namespace orvan::ui
