@@ -47,6 +47,7 @@
 #include "commands/ini_file.h"
 #include "commands/levels.h"
 #include "commands/record_files.h"
+#include "commands/view_options.h"
 #include "engine/computer_turn.h"
 #include "engine/perft.h"
 #include "game/rules.h"
@@ -114,12 +115,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "    standard input, one per line: click X Y, paint, activate, newgame, switch,\n"
      "    pass, takeback, forward, start, end, showmoves, invert, hint, level N,\n"
      "    setup, putwhite, putblack, putnothing, white, black, undo,\n"
-     "    key left|right|up|down|enter,\n"
-     "    option lastmove|animate|contrast|statusbar|autopass on|off,\n"
-     "    zoom N (in percent). Prints the screen after each: the 64 squares'\n"
-     "    images (5 the last-move mark), the captions and the state of the\n"
-     "    controls, with view= and zoom= once a View option or the zoom has\n"
-     "    changed and focus= while the focus frame shows.\n"},
+     "    key left|right|up|down|enter, demo N (N moves of Demo), showturn N and\n"
+     "    playfrom N (the review's turn N), zoom N (in percent), and\n"
+     "    option WORD on|off, WORD one of\n"
+     "    {view-words}.\n"
+     "    Prints the screen after each: the 64 squares' images (5 the last-move\n"
+     "    mark), the captions and the state of the controls, with view= and zoom=\n"
+     "    once a View option or the zoom has changed and focus= while the focus\n"
+     "    frame shows.\n"},
     {"gtp",
      "gtp [--level L]\n"
      "    Speaks the Go Text Protocol (version 2, Othello) on standard input and\n"
@@ -168,8 +171,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "    Prints this help, or the help of one command.\n"},
 };
 
-// A command's help with the level numbers and the GTP commands filled in from
-// their tables.
+// A command's help with the level numbers, the GTP commands and the View
+// options' words filled in from their tables.
 std::string HelpText(const CommandHelp& command) {
     std::string text = command.text;
     const auto fill = [&text](std::string_view field, const std::string& value) {
@@ -178,6 +181,12 @@ std::string HelpText(const CommandHelp& command) {
     };
     fill("{levels}", LevelRange());
     fill("{gtp-commands}", GtpSession::CommandList());
+    std::string words;
+    for (const ViewOptionRow& row : kViewOptions) {
+        if (!words.empty()) words += '|';
+        words += row.word;
+    }
+    fill("{view-words}", words);
     return text;
 }
 
