@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "records/game_record.h"
 
@@ -29,6 +34,23 @@ inline std::string Squares(const GameRecord& record) {
         text += move.square == kPass ? std::string("pass") : SquareName(move.square);
     }
     return text;
+}
+
+// The sample records committed in `directory`, each with its file name: every
+// file but the expected outputs, scripts and tests kept beside them.
+inline std::vector<std::pair<std::string, std::string>> SampleRecords(
+    const std::filesystem::path& directory) {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const auto& file : std::filesystem::directory_iterator(directory)) {
+        std::string name = file.path().filename().string();
+        if (file.path().extension() == ".expected" || file.path().extension() == ".sh" ||
+            name.ends_with("_test.cpp"))
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        records.emplace_back(std::move(name), std::move(text));
+    }
+    return records;
 }
 
 }  // namespace orvan::testing

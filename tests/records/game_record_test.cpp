@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@ namespace orvan {
 namespace {
 
 using testing::Read;
+using testing::SampleRecords;
 using testing::Squares;
 
 std::string Row(std::string_view first) {
@@ -141,16 +139,9 @@ TEST(GameRecordReading, ReadsEveryGameOfAText) {
 // Every game of the committed records, written as Orvan writes it, reads back
 // as the same game, alone and all together in one text.
 TEST(GameRecordReading, WhatOrvanWritesReadsBackGameByGame) {
-    const std::filesystem::path directory(ORVAN_RECORDS_DIR);
     int readable = 0;
-    for (const auto& file : std::filesystem::directory_iterator(directory)) {
-        const std::string name = file.path().filename().string();
-        if (file.path().extension() == ".expected" || file.path().extension() == ".sh" ||
-            name.ends_with("_test.cpp"))
-            continue;
+    for (const auto& [name, text] : SampleRecords(ORVAN_RECORDS_DIR)) {
         SCOPED_TRACE(name);
-        std::ifstream in(file.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
         // The refused records are there for their messages, in the expected outputs.
         const auto read = ReadRecords(text);
         if (!std::holds_alternative<std::vector<RecordEntry>>(read)) continue;

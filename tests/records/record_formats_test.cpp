@@ -3,9 +3,6 @@
 // WTHOR database; and every notation Orvan writes read back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 namespace orvan {
 namespace {
 
+using testing::SampleRecords;
 using testing::Squares;
 
 std::vector<RecordEntry> Entries(std::string_view text, const WthorNames& names = {}) {
@@ -235,14 +233,8 @@ TEST(WthorReading, ABadHeaderOrSizeIsRefusedWhole) {
 // the standard start.
 TEST(RecordWriting, EveryFormatReadsBackToTheSameGame) {
     int written = 0;
-    for (const auto& file : std::filesystem::directory_iterator(ORVAN_RECORDS_DIR)) {
-        const std::string name = file.path().filename().string();
-        if (file.path().extension() == ".expected" || file.path().extension() == ".sh" ||
-            name.ends_with("_test.cpp"))
-            continue;
+    for (const auto& [name, text] : SampleRecords(ORVAN_RECORDS_DIR)) {
         SCOPED_TRACE(name);
-        std::ifstream in(file.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
         const auto read = ReadRecords(text);
         if (!std::holds_alternative<std::vector<RecordEntry>>(read)) continue;
         const size_t count = std::get<std::vector<RecordEntry>>(read).size();
