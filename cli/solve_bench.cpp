@@ -97,11 +97,16 @@ void EstimateError(const SolveBenchOptions& options, std::FILE* out) {
     std::fprintf(out, "estimate mean absolute error %.2f discs over %d positions\n", sum / n, n);
 }
 
+// Positions already in the committed file keep their value, so that a longer
+// run only solves the new ones.
 void LabelPositions(const SolveBenchOptions& options, std::FILE* out) {
     solver::EndgameSolver exact({options.threads.back(), options.tableMegabytes});
+    const auto known = KnownValues();
     for (const solver::Position& p : EstimatePositions(options.labelPositions)) {
-        std::fprintf(out, "%s X exact=%+d\n", solver::TextOfPosition(p, true).c_str(),
-                     exact.Solve(p).value);
+        const std::string board = solver::TextOfPosition(p, true);
+        const auto found = known.find(board);
+        const int value = found != known.end() ? found->second : exact.Solve(p).value;
+        std::fprintf(out, "%s X exact=%+d\n", board.c_str(), value);
         std::fflush(out);
     }
 }

@@ -2,7 +2,9 @@
 # Works out the exact values of the self-play positions the estimate is
 # measured on and writes tests/data/estimate-positions.txt, so that
 # `orvan-engine bench-solve --estimate N` need not solve them again (each
-# takes seconds to a minute):  scripts/label-estimate-positions.sh [BUILD_DIR] [COUNT]
+# takes seconds to minutes). Positions already in the file keep their value,
+# so a longer run solves only the new ones:
+#   scripts/label-estimate-positions.sh [BUILD_DIR] [COUNT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
