@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "solver/last_flip_count.h"
 #include "solver/position.h"
 
 namespace orvan::solver::last {
@@ -17,8 +18,8 @@ inline Bits BitAt(int sq) { return Bits{1} << sq; }
 inline int Last1(Bits player, Bits opponent, int sq, uint64_t& nodes) {
     ++nodes;
     const int own = PopCount(player);
-    if (Bits f = Flips(sq, player, opponent)) return 2 * (own + PopCount(f) + 1) - 64;
-    if (Bits f = Flips(sq, opponent, player)) return 2 * (own - PopCount(f)) - 64;
+    if (const int n = LastFlipCount(sq, player)) return 2 * (own + n + 1) - 64;
+    if (const int n = LastFlipCount(sq, opponent)) return 2 * (own - n) - 64;
     const int diff = 2 * own - 63;
     return diff > 0 ? diff + 1 : diff - 1;
 }

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cli/lcg.h"
+#include "solver/last_flip_count.h"
 #include "tests/solver/problem_data.h"
 
 namespace orvan::solver {
@@ -111,6 +112,28 @@ int ScoreOfLine(Position p, const int* line, int length) {
     }
     EXPECT_EQ(p.Moves() | p.Pass().Moves(), 0u) << "the line stops before the end";
     return turned ? -FinalScore(p) : FinalScore(p);
+}
+
+// With one square empty, the flips a move there makes against the plain
+// board's, on random boards with every square in turn the empty one.
+TEST(EndgameSolver, CountsTheLastMovesFlipsAsThePlainBoardPlays) {
+    Lcg random(20270104);
+    for (int n = 0; n < 100; ++n) {
+        Bits own = 0;
+        for (int sq = 0; sq < 64; ++sq)
+            if (random.Below(2)) own |= Bits{1} << sq;
+        for (int sq = 0; sq < 64; ++sq) {
+            const Bits empty = Bits{1} << sq;
+            const Position p{own & ~empty, ~own & ~empty};
+            PlainBoard next;
+            int expected = 0;
+            if (PlainBoard::Of(p).Play(sq, &next)) {
+                for (int s : next.square) expected += s == -1;
+                expected -= PopCount(p.player) + 1;
+            }
+            ASSERT_EQ(LastFlipCount(sq, p.player), expected) << TextOfPosition(p, true);
+        }
+    }
 }
 
 TEST(EndgameSolver, AgreesWithPlainSearchOnRandomEndgames) {
