@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -227,6 +228,24 @@ void TForm1::CreateControls() {
         button(QStringLiteral("?"), Control::Hintb, 192, 392, 41, 17, plain, &orvan::Game::hinton);
 }
 
+void TForm1::ScaleLayout(qreal scale) {
+    layout_.NoteFirstLayout(canvas_);
+    canvas_->SetScale(scale);
+    frame_->PlaceCanvas();
+    layout_.Scale(scale, Image1);
+    const auto scaled = [scale](int v) { return qRound(v * scale); };
+    // The picture from its larger drawing, at the screen's density.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
+                        .scaled(QSize(scaled(233), scaled(410)) * dpr, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    decor.setDevicePixelRatio(dpr);
+    Image1->setPixmap(
+        scale == 1.0 ? QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)) : decor);
+    for (QToolButton* b : {putwhite, putblack, putnothing})
+        b->setIconSize(QSize(scaled(orvan::ui::kGlyphSize), scaled(orvan::ui::kGlyphSize)));
+}
+
 QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler,
                             const QKeySequence& shortcut) {
     return AddCommand(
@@ -274,6 +293,8 @@ void TForm1::CreateMenu() {
     Pass1->setShortcut(QKeySequence(Qt::Key_P));
     Pass1->setEnabled(false);
     connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
+    // The View menu puts the Game menu's options before Demo.
+    Demo1 = AddCommand(Game, tr("Demo"), [this] { StartDemo(); });
     N2 = Game->addSeparator();
     Setupboard = Bind(Control::Setupboard,
                       AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick));
@@ -497,6 +518,17 @@ void TForm1::RedrawSquare(int column, int row) {
     const int cell = orvan::CellOf(column, row);
     DrawSquare(column, row, shownImage_[cell]);
     if (shownMark_[cell]) DrawSquare(column, row, orvan::kImageLastMove);
+}
+
+void TForm1::RedrawShownSquares() {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int cell = orvan::CellOf(column, row);
+            const bool mark = shownMark_[cell];
+            if (shownImage_[cell] >= 0) DrawSquare(column, row, shownImage_[cell]);
+            if (mark) DrawSquare(column, row, orvan::kImageLastMove);
+        }
+    }
 }
 
 void TForm1::SetCaption(Control control, std::string_view caption) {

@@ -68,7 +68,9 @@ public:
     void ShowError(std::string_view message) override;
     void ApplyView(const orvan::ViewOptions& view) override;
     int32_t LargestZoom() const override;
-    void ShowFocus(int column, int row, bool shown) override;
+    void ShowFocus(int column, int row, bool shown) override {
+        keys_.ShowFocus(column, row, shown);
+    }
     void PlaySound(orvan::Sound sound) override;
 
     // Components, named as in the window's design.
@@ -116,8 +118,8 @@ public:
 
     // Undo move, in the Game menu after Take back.
     QAction* Undo1 = nullptr;
-    // Game > Demo (demo.cpp), after Two players: the computer plays itself, a
-    // move a second, until any press, key or menu command.
+    // Game > Demo (demo.cpp), after the Game menu's View options: the computer
+    // plays itself, a move a second, until any press, key or menu command.
     QAction* Demo1 = nullptr;
     bool demoRunning() const;
     // View > Sound's player (sound_player.h).
@@ -197,10 +199,9 @@ private:
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateQuitItem();
-    // Opens a record's text, asking which game when it holds several.
     void CreateViewMenu();
-    // The zoom (view_menu.cpp): every control of the client area scaled from
-    // its place and font at 100 %, the board drawn again at the new scale.
+    // The zoom: every control of the client area scaled from its place and
+    // font at 100 %, the picture drawn from its larger drawing.
     void ScaleLayout(qreal scale);
     void FitZoomToWindow();
     // Zoom in up to the largest step that fits, out and Actual size above 100 %.

@@ -1,18 +1,12 @@
 // The View menu: the options of kViewOptions and the zoom.
 // The game keeps and stores the options; the window only applies them.
 #include <QAction>
-#include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
-#include <QToolButton>
 #include <QtMath>
 
-#include "commands/board_geometry.h"
 #include "ui/board_canvas.h"
-#include "ui/board_images.h"
 #include "ui/canvas_frame.h"
 #include "ui/orvan.h"
 #include "ui/translation.h"
@@ -32,13 +26,9 @@ void TForm1::CreateViewMenu() {
         Bind(orvan::ViewItem(option), action);
         if (inGame) {
             Game->removeAction(action);
-            Game->insertAction(N2, action);
+            Game->insertAction(Demo1, action);
         }
     }
-    // Demo follows the options of the Game menu.
-    Demo1 = AddCommand(Game, tr("Demo"), [this] { StartDemo(); });
-    Game->removeAction(Demo1);
-    Game->insertAction(N2, Demo1);
     View1->addSeparator();
     ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
     ZoomIn1->setShortcuts(
@@ -107,34 +97,3 @@ void TForm1::FitZoomToWindow() {
     Run([this, fit] { game_.FollowWindowZoom(fit); });
     fittingWindow_ = false;
 }
-
-void TForm1::ScaleLayout(qreal scale) {
-    layout_.NoteFirstLayout(canvas_);
-    canvas_->SetScale(scale);
-    frame_->PlaceCanvas();
-    layout_.Scale(scale, Image1);
-    const auto scaled = [scale](int v) { return qRound(v * scale); };
-    // The picture from its larger drawing, at the screen's density.
-    const qreal dpr = devicePixelRatioF();
-    QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
-                        .scaled(QSize(scaled(233), scaled(410)) * dpr, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
-    decor.setDevicePixelRatio(dpr);
-    Image1->setPixmap(
-        scale == 1.0 ? QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)) : decor);
-    for (QToolButton* b : {putwhite, putblack, putnothing})
-        b->setIconSize(QSize(scaled(orvan::ui::kGlyphSize), scaled(orvan::ui::kGlyphSize)));
-}
-
-void TForm1::RedrawShownSquares() {
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int cell = orvan::CellOf(column, row);
-            const bool mark = shownMark_[cell];
-            if (shownImage_[cell] >= 0) DrawSquare(column, row, shownImage_[cell]);
-            if (mark) DrawSquare(column, row, orvan::kImageLastMove);
-        }
-    }
-}
-
-void TForm1::ShowFocus(int column, int row, bool shown) { keys_.ShowFocus(column, row, shown); }
