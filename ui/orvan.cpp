@@ -99,7 +99,11 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     CreateRecordMenu();
     CreateQuitItem();
-    CreateViewMenu();
+    viewMenu_.Create(Game, Demo1, About1, frame_);
+    View1 = viewMenu_.menu();
+    ZoomIn1 = viewMenu_.zoomIn();
+    ZoomOut1 = viewMenu_.zoomOut();
+    ActualSize1 = viewMenu_.actualSize();
     SetUpKeyboardAndScreenReaders();
     CreateReviewItem();
     CreateStatusLine();
@@ -386,7 +390,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     --running_;
     if (running_ > 0) return;
     ShowPendingErrors();
-    if (ZoomIn1 != nullptr) EnableZoomItems();
+    viewMenu_.EnableZoomItems();
     // Undo move is enabled exactly where it would show another position.
     if (Undo1 != nullptr) Undo1->setEnabled(game_.CanUndoMove());
     if (lblstatus != nullptr) AfterHandler();
@@ -423,11 +427,11 @@ void TForm1::Activated() { RunHandler(&orvan::Game::Activated); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && view_[orvan::ViewOption::HighContrast]) {
+    if (event->type() == QEvent::PaletteChange && viewShown()[orvan::ViewOption::HighContrast]) {
         imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
         RedrawShownSquares();
     }
-    if (event->type() == QEvent::WindowStateChange && ZoomIn1 != nullptr) EnableZoomItems();
+    if (event->type() == QEvent::WindowStateChange) viewMenu_.EnableZoomItems();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         deactivated_ = true;
@@ -469,12 +473,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 const QImage& TForm1::PieceImage(int index) {
     // Made at the density of the zoomed picture, so they are copied pixel for pixel.
     const qreal dpr = canvas_->devicePixelRatioF() * canvas_->scale();
-    if (!qFuzzyCompare(imagesDpr_, dpr) ||
-        imagesContrast_ != view_[orvan::ViewOption::HighContrast]) {
+    const bool contrast = viewShown()[orvan::ViewOption::HighContrast];
+    if (!qFuzzyCompare(imagesDpr_, dpr) || imagesContrast_ != contrast) {
         for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
-            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_[orvan::ViewOption::HighContrast]);
+            pieces_[i] = orvan::ui::BoardImage(i, dpr, contrast);
         imagesDpr_ = dpr;
-        imagesContrast_ = view_[orvan::ViewOption::HighContrast];
+        imagesContrast_ = contrast;
     }
     return pieces_[index];
 }
@@ -503,7 +507,7 @@ void TForm1::PassClicked() {
 }
 
 bool TForm1::AnimatesMoves() const {
-    return view_[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
+    return viewShown()[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
 }
 
 bool TForm1::Painting() const { return canvas_->painting(); }
@@ -571,6 +575,11 @@ void TForm1::SetProgress(int position) {
 }
 
 void TForm1::ShowError(std::string_view message) { pendingErrors_.emplace_back(message); }
+
+void TForm1::ApplyView(const orvan::ViewOptions& view) {
+    viewMenu_.Apply(view);
+    if (lblstatus != nullptr) ApplyStatusBar();
+}
 
 void TForm1::PlaceCountAfter(QLabel* caption, QLabel* count, int countLeft) {
     // In layout pixels, as the zoom keeps its places.
