@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -98,7 +99,11 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     CreateRecordMenu();
     CreateQuitItem();
-    CreateViewMenu();
+    viewMenu_.Create(Game, Demo1, About1, frame_);
+    View1 = viewMenu_.menu();
+    ZoomIn1 = viewMenu_.zoomIn();
+    ZoomOut1 = viewMenu_.zoomOut();
+    ActualSize1 = viewMenu_.actualSize();
     SetUpKeyboardAndScreenReaders();
     CreateReviewItem();
     CreateStatusLine();
@@ -227,6 +232,24 @@ void TForm1::CreateControls() {
         button(QStringLiteral("?"), Control::Hintb, 192, 392, 41, 17, plain, &orvan::Game::hinton);
 }
 
+void TForm1::ScaleLayout(qreal scale) {
+    layout_.NoteFirstLayout(canvas_);
+    canvas_->SetScale(scale);
+    frame_->PlaceCanvas();
+    layout_.Scale(scale, Image1);
+    const auto scaled = [scale](int v) { return qRound(v * scale); };
+    // The picture from its larger drawing, at the screen's density.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
+                        .scaled(QSize(scaled(233), scaled(410)) * dpr, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    decor.setDevicePixelRatio(dpr);
+    Image1->setPixmap(
+        scale == 1.0 ? QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)) : decor);
+    for (QToolButton* b : {putwhite, putblack, putnothing})
+        b->setIconSize(QSize(scaled(orvan::ui::kGlyphSize), scaled(orvan::ui::kGlyphSize)));
+}
+
 QAction* TForm1::AddCommand(QMenu* menu, const QString& caption, Handler handler,
                             const QKeySequence& shortcut) {
     return AddCommand(
@@ -274,6 +297,8 @@ void TForm1::CreateMenu() {
     Pass1->setShortcut(QKeySequence(Qt::Key_P));
     Pass1->setEnabled(false);
     connect(Pass1, &QAction::triggered, this, &TForm1::PassClicked);
+    // The View menu puts the Game menu's options before Demo.
+    Demo1 = AddCommand(Game, tr("Demo"), [this] { StartDemo(); });
     N2 = Game->addSeparator();
     Setupboard = Bind(Control::Setupboard,
                       AddCommand(Game, tr("Setup Board"), &orvan::Game::SetupboardClick));
@@ -365,7 +390,7 @@ void TForm1::Run(const std::function<void()>& handler) {
     --running_;
     if (running_ > 0) return;
     ShowPendingErrors();
-    if (ZoomIn1 != nullptr) EnableZoomItems();
+    viewMenu_.EnableZoomItems();
     // Undo move is enabled exactly where it would show another position.
     if (Undo1 != nullptr) Undo1->setEnabled(game_.CanUndoMove());
     if (lblstatus != nullptr) AfterHandler();
@@ -402,11 +427,11 @@ void TForm1::Activated() { RunHandler(&orvan::Game::Activated); }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && view_[orvan::ViewOption::HighContrast]) {
+    if (event->type() == QEvent::PaletteChange && viewShown()[orvan::ViewOption::HighContrast]) {
         imagesDpr_ = 0;  // the high-contrast board follows the desktop's palette
         RedrawShownSquares();
     }
-    if (event->type() == QEvent::WindowStateChange && ZoomIn1 != nullptr) EnableZoomItems();
+    if (event->type() == QEvent::WindowStateChange) viewMenu_.EnableZoomItems();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         deactivated_ = true;
@@ -448,12 +473,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 const QImage& TForm1::PieceImage(int index) {
     // Made at the density of the zoomed picture, so they are copied pixel for pixel.
     const qreal dpr = canvas_->devicePixelRatioF() * canvas_->scale();
-    if (!qFuzzyCompare(imagesDpr_, dpr) ||
-        imagesContrast_ != view_[orvan::ViewOption::HighContrast]) {
+    const bool contrast = viewShown()[orvan::ViewOption::HighContrast];
+    if (!qFuzzyCompare(imagesDpr_, dpr) || imagesContrast_ != contrast) {
         for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
-            pieces_[i] = orvan::ui::BoardImage(i, dpr, view_[orvan::ViewOption::HighContrast]);
+            pieces_[i] = orvan::ui::BoardImage(i, dpr, contrast);
         imagesDpr_ = dpr;
-        imagesContrast_ = view_[orvan::ViewOption::HighContrast];
+        imagesContrast_ = contrast;
     }
     return pieces_[index];
 }
@@ -482,7 +507,7 @@ void TForm1::PassClicked() {
 }
 
 bool TForm1::AnimatesMoves() const {
-    return view_[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
+    return viewShown()[orvan::ViewOption::AnimateMoves] && game_.state().setupMode != 1;
 }
 
 bool TForm1::Painting() const { return canvas_->painting(); }
@@ -497,6 +522,17 @@ void TForm1::RedrawSquare(int column, int row) {
     const int cell = orvan::CellOf(column, row);
     DrawSquare(column, row, shownImage_[cell]);
     if (shownMark_[cell]) DrawSquare(column, row, orvan::kImageLastMove);
+}
+
+void TForm1::RedrawShownSquares() {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            const int cell = orvan::CellOf(column, row);
+            const bool mark = shownMark_[cell];
+            if (shownImage_[cell] >= 0) DrawSquare(column, row, shownImage_[cell]);
+            if (mark) DrawSquare(column, row, orvan::kImageLastMove);
+        }
+    }
 }
 
 void TForm1::SetCaption(Control control, std::string_view caption) {
@@ -539,6 +575,11 @@ void TForm1::SetProgress(int position) {
 }
 
 void TForm1::ShowError(std::string_view message) { pendingErrors_.emplace_back(message); }
+
+void TForm1::ApplyView(const orvan::ViewOptions& view) {
+    viewMenu_.Apply(view);
+    if (lblstatus != nullptr) ApplyStatusBar();
+}
 
 void TForm1::PlaceCountAfter(QLabel* caption, QLabel* count, int countLeft) {
     // In layout pixels, as the zoom keeps its places.

@@ -21,6 +21,7 @@
 #include "ui/layout_at_zoom.h"
 #include "ui/move_animation.h"
 #include "ui/record_file_dialog.h"
+#include "ui/view_menu.h"
 
 class QAction;
 class QActionGroup;
@@ -44,7 +45,8 @@ class CanvasFrame;
 class TForm1 final : public QMainWindow,
                      public orvan::Screen,
                      private orvan::ui::MoveAnimation::Window,
-                     private orvan::ui::BoardKeys::Window {
+                     private orvan::ui::BoardKeys::Window,
+                     private orvan::ui::ViewMenu::Window {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -67,8 +69,10 @@ public:
     void SetProgress(int position) override;
     void ShowError(std::string_view message) override;
     void ApplyView(const orvan::ViewOptions& view) override;
-    int32_t LargestZoom() const override;
-    void ShowFocus(int column, int row, bool shown) override;
+    int32_t LargestZoom() const override { return viewMenu_.LargestZoom(); }
+    void ShowFocus(int column, int row, bool shown) override {
+        keys_.ShowFocus(column, row, shown);
+    }
     void PlaySound(orvan::Sound sound) override;
 
     // Components, named as in the window's design.
@@ -116,22 +120,22 @@ public:
 
     // Undo move, in the Game menu after Take back.
     QAction* Undo1 = nullptr;
-    // Game > Demo (demo.cpp), after Two players: the computer plays itself, a
-    // move a second, until any press, key or menu command.
+    // Game > Demo (demo.cpp), after the Game menu's View options: the computer
+    // plays itself, a move a second, until any press, key or menu command.
     QAction* Demo1 = nullptr;
     bool demoRunning() const;
     // View > Sound's player (sound_player.h).
     orvan::ui::SoundPlayer* soundPlayer() const { return soundPlayer_; }
-    // The View menu (view_menu.cpp), between Level and About.
-    QMenu* View1;
-    // An option's item: one per row of kViewOptions, in its order.
-    QAction* viewItem(orvan::ViewOption option) const {
-        return actions_[static_cast<size_t>(orvan::ViewItem(option))];
-    }
+    // The View menu (view_menu.h), between Level and About, and its zoom items,
+    // named as in the window's design.
+    QMenu* View1 = nullptr;
     QAction* ZoomIn1 = nullptr;
     QAction* ZoomOut1 = nullptr;
     QAction* ActualSize1 = nullptr;
-    const orvan::ViewOptions& viewShown() const { return view_; }
+    // An option's item: one per row of kViewOptions, in its order.
+    QAction* viewItem(orvan::ViewOption option) const { return viewMenu_.item(option); }
+    // The options and the zoom as the window shows them.
+    const orvan::ViewOptions& viewShown() const { return viewMenu_.shown(); }
     // A move is being animated, or the computer waits for it to end.
     bool animating() const { return animation_.animating(); }
     // Sees every announcement made to screen readers (a QAccessible::Event
@@ -191,23 +195,21 @@ private:
     QAction* AddCommand(QMenu* menu, const QString& caption, Handler handler,
                         const QKeySequence& shortcut = {});
     QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> command,
-                        const QKeySequence& shortcut = {});
+                        const QKeySequence& shortcut = {}) override;
     // The game shows, enables and ticks the item through its control.
-    QAction* Bind(orvan::Control control, QAction* action);
+    QAction* Bind(orvan::Control control, QAction* action) override;
     void ShowPendingErrors();
     void CreateRecordMenu();
     void CreateQuitItem();
-    // Opens a record's text, asking which game when it holds several.
-    void CreateViewMenu();
-    // The zoom (view_menu.cpp): every control of the client area scaled from
-    // its place and font at 100 %, the board drawn again at the new scale.
-    void ScaleLayout(qreal scale);
-    void FitZoomToWindow();
-    // Zoom in up to the largest step that fits, out and Actual size above 100 %.
-    void EnableZoomItems();
+    // What the View menu asks of the window besides the items, the handler
+    // and the chrome's height. The zoom: every control of the client area
+    // scaled from its place and font at 100 %, the picture drawn from its
+    // larger drawing.
+    void ScaleLayout(qreal scale) override;
     // Draws every square again as last drawn: after a new scale or style,
     // without running a game handler, so dots, marks and the hint stay.
-    void RedrawShownSquares();
+    void RedrawShownSquares() override;
+    void ShowFocusFrame() override { keys_.ShowFocusFrame(); }
     // Keyboard play and screen readers (keyboard_play.cpp).
     void SetUpKeyboardAndScreenReaders();
     void NameLabelsForScreenReaders();
@@ -223,7 +225,8 @@ private:
     bool InputSpentOnAnimation() override { return animation_.InputSpent(); }
     void FinishAnimation() { animation_.Finish(); }
     void PassClicked();
-    // What the animation asks of the window.
+    // What the animation asks of the window (and the View menu: whether a
+    // handler runs, and running a command as one).
     bool AnimatesMoves() const override;
     bool HandlerRunning() const override { return running_ > 0; }
     bool Painting() const override;
@@ -251,7 +254,7 @@ private:
     // After every handler: the status line and the automatic pass's timer.
     void AfterHandler();
     // The window's height beside the client area: the menu bar, the status bar.
-    int ChromeHeight() const;
+    int ChromeHeight() const override;
     // Opens a record's text, asking which game when it holds several; a
     // WTHOR database's numbers are named from `names`.
     bool OpenRecordText(std::string_view text, const orvan::WthorNames& names = {});
@@ -286,9 +289,8 @@ private:
     qreal imagesDpr_ = 0;
     std::array<QImage, 6> pieces_;
     bool imagesContrast_ = false;
-    orvan::ViewOptions view_;         // as the window applies it
+    orvan::ui::ViewMenu viewMenu_{*this, this, game_};  // the options as shown, and the zoom
     orvan::ui::LayoutAtZoom layout_;  // the controls' places at 100 %, for the zoom
-    bool fittingWindow_ = false;      // the zoom follows a resize of the window
     // The board image last drawn on each cell (-1: none), and the last-move mark.
     std::array<int, 100> shownImage_{};
     std::array<bool, 100> shownMark_{};

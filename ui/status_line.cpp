@@ -45,7 +45,7 @@ int TForm1::ChromeHeight() const {
 }
 
 void TForm1::ApplyStatusBar() {
-    const bool on = view_[orvan::ViewOption::StatusBar];
+    const bool on = viewShown()[orvan::ViewOption::StatusBar];
     if (statusBar()->isHidden() != on) return;
     // The window grows by the line, and gives it back: a change of the
     // window's own size, which keeps the dots and the hint marker.
@@ -58,7 +58,7 @@ void TForm1::ApplyStatusBar() {
 }
 
 void TForm1::ShowStatusLine(const QString& text) {
-    if (!view_[orvan::ViewOption::StatusBar] || lblstatus->text() == text) return;
+    if (!viewShown()[orvan::ViewOption::StatusBar] || lblstatus->text() == text) return;
     lblstatus->setText(text);
     lblstatus->setAccessibleName(text);
     Announce(lblstatus, QAccessible::NameChanged);
@@ -71,7 +71,7 @@ void TForm1::AfterHandler() {
     // status bar hidden too, once.
     if (game_.HandedOverTo().has_value() != handOverTold_) {
         handOverTold_ = !handOverTold_;
-        if (handOverTold_ && !view_[orvan::ViewOption::StatusBar]) {
+        if (handOverTold_ && !viewShown()[orvan::ViewOption::StatusBar]) {
             lblstatus->setAccessibleName(orvan::ui::GameText(game_.StatusText()));
             Announce(lblstatus, QAccessible::Alert);
         }
@@ -83,7 +83,7 @@ void TForm1::AfterHandler() {
 }
 
 void TForm1::ShowThinking() {
-    if (!view_[orvan::ViewOption::StatusBar] || running_ == 0) return;
+    if (!viewShown()[orvan::ViewOption::StatusBar] || running_ == 0) return;
     ShowStatusLine(tr("Thinking…"));
     // The computer thinks on this thread: show the line now.
     if (lblstatus->isVisible()) lblstatus->repaint();

@@ -1,140 +1,113 @@
-// The View menu: the options of kViewOptions and the zoom.
-// The game keeps and stores the options; the window only applies them.
+#include "ui/view_menu.h"
+
 #include <QAction>
-#include <QIcon>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
-#include <QToolButton>
 #include <QtMath>
 
-#include "commands/board_geometry.h"
+#include "commands/game.h"
 #include "ui/board_canvas.h"
-#include "ui/board_images.h"
 #include "ui/canvas_frame.h"
-#include "ui/orvan.h"
 #include "ui/translation.h"
 
-void TForm1::CreateViewMenu() {
-    View1 = new QMenu(tr("View"), this);
+namespace orvan::ui {
+
+void ViewMenu::Create(QMenu* gameMenu, QAction* gameItem, QAction* before, CanvasFrame* frame) {
+    frame_ = frame;
+    // The texts belong to the main window's catalogue.
+    menu_ = new QMenu(QCoreApplication::translate("TForm1", "View"), mainWindow_);
     // Ticks as in the Game menu.
-    View1->setStyle(Game->style());
-    menuBar()->insertMenu(About1, View1);
+    menu_->setStyle(gameMenu->style());
+    mainWindow_->menuBar()->insertMenu(before, menu_);
     // One ticked item per row of the options' table; the Game menu's follow Pass.
-    for (const orvan::ViewOptionRow& row : orvan::kViewOptions) {
-        const orvan::ViewOption option = row.option;
-        const bool inGame = row.menu == orvan::OptionMenu::Game;
-        QAction* action = AddCommand(inGame ? Game : View1, orvan::ui::GameText(row.caption),
-                                     [this, option] { game_.ViewOptionClick(option); });
+    for (const ViewOptionRow& row : kViewOptions) {
+        const ViewOption option = row.option;
+        const bool inGame = row.menu == OptionMenu::Game;
+        QAction* action = window_.AddCommand(inGame ? gameMenu : menu_, GameText(row.caption),
+                                             [this, option] { game_.ViewOptionClick(option); }, {});
         action->setCheckable(true);
-        Bind(orvan::ViewItem(option), action);
+        window_.Bind(ViewItem(option), action);
         if (inGame) {
-            Game->removeAction(action);
-            Game->insertAction(N2, action);
+            gameMenu->removeAction(action);
+            gameMenu->insertAction(gameItem, action);
         }
+        items_[static_cast<size_t>(option)] = action;
     }
-    // Demo follows the options of the Game menu.
-    Demo1 = AddCommand(Game, tr("Demo"), [this] { StartDemo(); });
-    Game->removeAction(Demo1);
-    Game->insertAction(N2, Demo1);
-    View1->addSeparator();
-    ZoomIn1 = AddCommand(View1, tr("Zoom in"), &orvan::Game::ZoomIn1Click);
-    ZoomIn1->setShortcuts(
+    menu_->addSeparator();
+    const auto zoomItem = [this](const char* caption, void (Game::*handler)(),
+                                 const QKeySequence& shortcut) {
+        return window_.AddCommand(
+            menu_, QCoreApplication::translate("TForm1", caption),
+            [this, handler] { (game_.*handler)(); }, shortcut);
+    };
+    zoomIn_ = zoomItem(QT_TRANSLATE_NOOP("TForm1", "Zoom in"), &Game::ZoomIn1Click, {});
+    zoomIn_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut1 = AddCommand(View1, tr("Zoom out"), &orvan::Game::ZoomOut1Click,
-                          QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ActualSize1 = AddCommand(View1, tr("Actual size"), &orvan::Game::ActualSize1Click,
-                             QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomOut_ = zoomItem(QT_TRANSLATE_NOOP("TForm1", "Zoom out"), &Game::ZoomOut1Click,
+                        QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actualSize_ = zoomItem(QT_TRANSLATE_NOOP("TForm1", "Actual size"), &Game::ActualSize1Click,
+                           QKeySequence(Qt::CTRL | Qt::Key_0));
     frame_->onResize = [this] { FitZoomToWindow(); };
     EnableZoomItems();
 }
 
-void TForm1::ApplyView(const orvan::ViewOptions& view) {
-    const orvan::ViewOptions before = view_;
-    view_ = view;
+void ViewMenu::Apply(const ViewOptions& view) {
+    const ViewOptions before = shown_;
+    shown_ = view;
     if (view.zoomPercent != before.zoomPercent) {
         const qreal scale = view.zoomPercent / 100.0;
-        ScaleLayout(scale);
+        window_.ScaleLayout(scale);
         // A zoom chosen in the menu sizes the window to fit it; a zoom that
         // follows the window's size leaves the window as the user made it.
-        if (!fittingWindow_ && !isMaximized() && !isFullScreen()) {
-            resize(qCeil(orvan::ui::BoardCanvas::kWidth * scale),
-                   qCeil(orvan::ui::BoardCanvas::kHeight * scale) + ChromeHeight());
+        if (!fittingWindow_ && !mainWindow_->isMaximized() && !mainWindow_->isFullScreen()) {
+            mainWindow_->resize(qCeil(BoardCanvas::kWidth * scale),
+                                qCeil(BoardCanvas::kHeight * scale) + window_.ChromeHeight());
         }
-        RedrawShownSquares();
-        keys_.ShowFocusFrame();
+        window_.RedrawShownSquares();
+        window_.ShowFocusFrame();
         EnableZoomItems();
-    } else if (view[orvan::ViewOption::HighContrast] != before[orvan::ViewOption::HighContrast]) {
-        RedrawShownSquares();
+    } else if (view[ViewOption::HighContrast] != before[ViewOption::HighContrast]) {
+        window_.RedrawShownSquares();
     }
-    if (lblstatus != nullptr) ApplyStatusBar();
 }
 
-int32_t TForm1::LargestZoom() const {
-    if (isMaximized() || isFullScreen())
-        return orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
-                                orvan::ui::BoardCanvas::kHeight);
+int32_t ViewMenu::LargestZoom() const {
+    if (mainWindow_->isMaximized() || mainWindow_->isFullScreen())
+        return ZoomToFit(frame_->width(), frame_->height(), BoardCanvas::kWidth,
+                         BoardCanvas::kHeight);
     // A window resized to the zoom must fit the screen's free area with its
     // frame, its menu bar and what lies under the board. Before the window
     // is first shown its frame is not known: a usual one is assumed.
-    QSize frame = frameGeometry().size() - geometry().size();
+    QSize frame = mainWindow_->frameGeometry().size() - mainWindow_->geometry().size();
     if (frame.isEmpty()) frame = QSize(8, 32);
-    const QRect free = screen()->availableGeometry();
-    return orvan::ZoomToFit(free.width() - frame.width(),
-                            free.height() - frame.height() - ChromeHeight(),
-                            orvan::ui::BoardCanvas::kWidth, orvan::ui::BoardCanvas::kHeight);
+    const QRect free = mainWindow_->screen()->availableGeometry();
+    return ZoomToFit(free.width() - frame.width(),
+                     free.height() - frame.height() - window_.ChromeHeight(), BoardCanvas::kWidth,
+                     BoardCanvas::kHeight);
 }
 
-void TForm1::EnableZoomItems() {
-    const int32_t zoom = view_.zoomPercent;
-    const int32_t above = orvan::ZoomStepAbove(zoom);
-    ZoomIn1->setEnabled(above > zoom && above <= LargestZoom());
-    ZoomOut1->setEnabled(zoom > orvan::kZoomSteps[0]);
-    ActualSize1->setEnabled(zoom > orvan::kZoomSteps[0]);
+void ViewMenu::EnableZoomItems() {
+    if (zoomIn_ == nullptr) return;  // not made yet
+    const int32_t zoom = shown_.zoomPercent;
+    const int32_t above = ZoomStepAbove(zoom);
+    zoomIn_->setEnabled(above > zoom && above <= LargestZoom());
+    zoomOut_->setEnabled(zoom > kZoomSteps[0]);
+    actualSize_->setEnabled(zoom > kZoomSteps[0]);
 }
 
-void TForm1::FitZoomToWindow() {
+void ViewMenu::FitZoomToWindow() {
     // The board grows with the window: the largest step that fits it. At the
     // window's smallest size that is 100 %, the layout's own pixels.
-    if (running_ > 0) return;
+    if (window_.HandlerRunning()) return;
     const int fit =
-        orvan::ZoomToFit(frame_->width(), frame_->height(), orvan::ui::BoardCanvas::kWidth,
-                         orvan::ui::BoardCanvas::kHeight);
-    if (fit == view_.zoomPercent) return;
+        ZoomToFit(frame_->width(), frame_->height(), BoardCanvas::kWidth, BoardCanvas::kHeight);
+    if (fit == shown_.zoomPercent) return;
     fittingWindow_ = true;
-    Run([this, fit] { game_.FollowWindowZoom(fit); });
+    window_.RunCommand([this, fit] { game_.FollowWindowZoom(fit); });
     fittingWindow_ = false;
 }
 
-void TForm1::ScaleLayout(qreal scale) {
-    layout_.NoteFirstLayout(canvas_);
-    canvas_->SetScale(scale);
-    frame_->PlaceCanvas();
-    layout_.Scale(scale, Image1);
-    const auto scaled = [scale](int v) { return qRound(v * scale); };
-    // The picture from its larger drawing, at the screen's density.
-    const qreal dpr = devicePixelRatioF();
-    QPixmap decor = QPixmap(QStringLiteral(":/images/decor@2x.png"))
-                        .scaled(QSize(scaled(233), scaled(410)) * dpr, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
-    decor.setDevicePixelRatio(dpr);
-    Image1->setPixmap(
-        scale == 1.0 ? QIcon(QStringLiteral(":/images/decor.png")).pixmap(QSize(233, 410)) : decor);
-    for (QToolButton* b : {putwhite, putblack, putnothing})
-        b->setIconSize(QSize(scaled(orvan::ui::kGlyphSize), scaled(orvan::ui::kGlyphSize)));
-}
-
-void TForm1::RedrawShownSquares() {
-    for (int column = 1; column <= 8; ++column) {
-        for (int row = 1; row <= 8; ++row) {
-            const int cell = orvan::CellOf(column, row);
-            const bool mark = shownMark_[cell];
-            if (shownImage_[cell] >= 0) DrawSquare(column, row, shownImage_[cell]);
-            if (mark) DrawSquare(column, row, orvan::kImageLastMove);
-        }
-    }
-}
-
-void TForm1::ShowFocus(int column, int row, bool shown) { keys_.ShowFocus(column, row, shown); }
+}  // namespace orvan::ui
