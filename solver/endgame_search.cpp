@@ -194,30 +194,34 @@ int SearchThread::Nws(const Position& p, int alpha, int empties, int parity) {
     }
 }
 
+// Few squares are empty here, so each is tried directly, odd regions first,
+// without generating the moves: a square that turns nothing over is no move.
 int SearchThread::NwsShallow(const Position& p, int alpha, int empties, int parity) {
     ++nodes;
-    const Bits moves = p.Moves();
-    if (!moves) {
-        const Position passed = p.Pass();
-        if (passed.Moves()) return -NwsShallow(passed, -alpha - 1, empties, parity);
-        return FinalScore(p);
-    }
-    int best = -65;
+    const Bits empty = p.Empty();
     const Bits odd = kParitySquares[static_cast<size_t>(parity)];
-    const Bits groups[6] = {moves & odd & kCorners,       moves & odd & kPlainSquares,
-                            moves & odd & kXSquares,      moves & ~odd & kCorners,
-                            moves & ~odd & kPlainSquares, moves & ~odd & kXSquares};
+    const Bits groups[6] = {empty & odd & kCorners,       empty & odd & kPlainSquares,
+                            empty & odd & kXSquares,      empty & ~odd & kCorners,
+                            empty & ~odd & kPlainSquares, empty & ~odd & kXSquares};
+    int best = -65;
     for (const Bits group : groups) {
         for (Bits m = group; m; m &= m - 1) {
             const int sq = FirstBit(m);
-            const int v = -Nws(p.Play(sq), -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
+            if (!(kNeighbours[static_cast<size_t>(sq)] & p.opponent)) continue;
+            const Bits flips = Flips(sq, p.player, p.opponent);
+            if (!flips) continue;
+            const Position child{p.opponent & ~flips, p.player | flips | (Bits{1} << sq)};
+            const int v = -Nws(child, -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
             if (v > best) {
                 best = v;
                 if (v > alpha) return v;
             }
         }
     }
-    return best;
+    if (best > -65) return best;
+    const Position passed = p.Pass();
+    if (passed.Moves()) return -NwsShallow(passed, -alpha - 1, empties, parity);
+    return FinalScore(p);
 }
 
 int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity) {
