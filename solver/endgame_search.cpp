@@ -19,6 +19,9 @@ constexpr int kSplitEmpties = 12;
 constexpr int kSearchOrderEmpties = 16;
 // Nodes with at least this many look up their children before searching any.
 constexpr int kTableCutoffEmpties = 12;
+// In the selective pass, nodes with at least this many empty squares may be
+// cut by a one-ply evaluation.
+constexpr int kProbCutEmpties = 12;
 
 constexpr Bits kXSquares = 0x4200000000004200ULL;
 constexpr Bits kPlainSquares = ~(kCorners | kXSquares);
@@ -239,10 +242,26 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         const int ceiling = 64 - 2 * PopCount(StableDiscs(p.opponent, p.player));
         if (ceiling <= alpha) return ceiling;
     }
+    const int margin = shared_->probCutMargin.load(std::memory_order_relaxed);
+    const bool selective = empties >= kProbCutEmpties && margin > 0;
     TableHit hit;
-    if (shared_->table->Probe(p, &hit)) {
+    if (shared_->table->Probe(p, &hit) && (!hit.selective || selective)) {
         if (hit.lower > alpha) return hit.lower;
         if (hit.upper <= alpha) return hit.upper;
+    }
+    // A node whose one-ply evaluation lies far outside the window is taken to
+    // lie outside it too: a guess, stored as one.
+    if (selective) {
+        const int high = (alpha + 1 + margin) * kEvalScale;
+        if (EvalSearch(p, 1, high - 1, high) >= high) {
+            shared_->table->Store(p, empties, alpha + 1, 64, hit.move, true);
+            return alpha + 1;
+        }
+        const int low = (alpha - margin) * kEvalScale;
+        if (EvalSearch(p, 1, low, low + 1) <= low) {
+            shared_->table->Store(p, empties, -64, alpha, hit.move, true);
+            return alpha;
+        }
     }
     MoveItem items[kMaxMoves];
     const int count = OrderMoves(p, moves, hit.move, parity, empties, items);
@@ -250,8 +269,9 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
     if (empties >= kTableCutoffEmpties) {
         for (int i = 0; i < count; ++i) {
             TableHit childHit;
-            if (shared_->table->Probe(items[i].child, &childHit) && -childHit.upper > alpha) {
-                shared_->table->Store(p, empties, -childHit.upper, 64, items[i].sq);
+            if (shared_->table->Probe(items[i].child, &childHit) &&
+                (!childHit.selective || selective) && -childHit.upper > alpha) {
+                shared_->table->Store(p, empties, -childHit.upper, 64, items[i].sq, selective);
                 return -childHit.upper;
             }
         }
@@ -281,9 +301,9 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         }
     }
     if (best > alpha)
-        shared_->table->Store(p, empties, best, 64, bestMove);
+        shared_->table->Store(p, empties, best, 64, bestMove, selective);
     else
-        shared_->table->Store(p, empties, -64, best, bestMove);
+        shared_->table->Store(p, empties, -64, best, bestMove, selective);
     return best;
 }
 
@@ -425,12 +445,14 @@ int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLe
             if (v >= beta) break;
         }
     }
+    const bool selective =
+        empties >= kProbCutEmpties && shared_->probCutMargin.load(std::memory_order_relaxed) > 0;
     if (best >= beta)
-        shared_->table->Store(p, empties, best, 64, bestMove);
+        shared_->table->Store(p, empties, best, 64, bestMove, selective);
     else if (best <= floor)
-        shared_->table->Store(p, empties, -64, best, bestMove);
+        shared_->table->Store(p, empties, -64, best, bestMove, selective);
     else
-        shared_->table->Store(p, empties, best, best, bestMove);
+        shared_->table->Store(p, empties, best, best, bestMove, selective);
     return best;
 }
 

@@ -85,6 +85,11 @@ SolveResult EndgameSolver::SolveBetween(const Position& p, int alpha, int beta, 
     main_.nodes = 0;
     shared_.helperNodes.store(0, std::memory_order_relaxed);
     SetHelpersSolving(true);
+    if (p.Empties() >= kSelectivePassEmpties) {
+        shared_.probCutMargin.store(kProbCutMargin, std::memory_order_relaxed);
+        RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
+        shared_.probCutMargin.store(0, std::memory_order_relaxed);
+    }
     result.value = RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
     result.bestMove = result.pvLength > 0 ? result.pv[0] : kNoMove;
     if (everyMove) {

@@ -20,10 +20,11 @@ void TranspositionTable::Clear() {
     }
 }
 
-uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, uint8_t generation) {
+uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, uint8_t generation,
+                                  bool selective) {
     return static_cast<uint64_t>(lower + 64) | static_cast<uint64_t>(upper + 64) << 8 |
            static_cast<uint64_t>(move + 2) << 16 | static_cast<uint64_t>(empties) << 24 |
-           static_cast<uint64_t>(generation) << 32;
+           static_cast<uint64_t>(generation) << 32 | static_cast<uint64_t>(selective) << 40;
 }
 
 bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
@@ -37,12 +38,14 @@ bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
         hit->lower = static_cast<int>(data & 0xFF) - 64;
         hit->upper = static_cast<int>(data >> 8 & 0xFF) - 64;
         hit->move = static_cast<int>(data >> 16 & 0xFF) - 2;
+        hit->selective = (data >> 40 & 1) != 0;
         return true;
     }
     return false;
 }
 
-void TranspositionTable::Store(const Position& p, int empties, int lower, int upper, int move) {
+void TranspositionTable::Store(const Position& p, int empties, int lower, int upper, int move,
+                               bool selective) {
     const size_t index = Hash(p) & mask_ & ~size_t{1};
     // The same position's slot, else the slot of an older solve, else the shallower one.
     Entry* target = nullptr;
@@ -52,12 +55,18 @@ void TranspositionTable::Store(const Position& p, int empties, int lower, int up
         const uint64_t data = e.data.load(std::memory_order_relaxed);
         if (data != 0 && (e.playerCheck.load(std::memory_order_relaxed) ^ data) == p.player &&
             (e.opponentCheck.load(std::memory_order_relaxed) ^ data) == p.opponent) {
-            // Both bounds hold: keep the narrower interval.
-            const int oldLower = static_cast<int>(data & 0xFF) - 64;
-            const int oldUpper = static_cast<int>(data >> 8 & 0xFF) - 64;
-            if (oldLower > lower) lower = oldLower;
-            if (oldUpper < upper) upper = oldUpper;
-            if (lower > upper) lower = upper;  // cannot happen with exact bounds
+            const bool oldSelective = (data >> 40 & 1) != 0;
+            if (selective && !oldSelective) return;
+            if (selective == oldSelective) {
+                // Both bounds hold: keep the narrower interval.
+                const int oldLower = static_cast<int>(data & 0xFF) - 64;
+                const int oldUpper = static_cast<int>(data >> 8 & 0xFF) - 64;
+                // Guessed bounds can cross: the newer ones are kept then.
+                if (std::max(lower, oldLower) <= std::min(upper, oldUpper)) {
+                    lower = std::max(lower, oldLower);
+                    upper = std::min(upper, oldUpper);
+                }
+            }
             if (move == kNoMove) move = static_cast<int>(data >> 16 & 0xFF) - 2;
             target = &e;
             break;
@@ -70,7 +79,7 @@ void TranspositionTable::Store(const Position& p, int empties, int lower, int up
         }
     }
     if (target == nullptr) return;
-    const uint64_t data = Pack(lower, upper, move, empties, generation_);
+    const uint64_t data = Pack(lower, upper, move, empties, generation_, selective);
     target->data.store(data, std::memory_order_relaxed);
     target->playerCheck.store(p.player ^ data, std::memory_order_relaxed);
     target->opponentCheck.store(p.opponent ^ data, std::memory_order_relaxed);

@@ -16,7 +16,8 @@ namespace orvan::solver {
 struct TableHit {
     int lower = -64;  // the value lies in [lower, upper]
     int upper = 64;
-    int move = kNoMove;  // the best move found, or kNoMove
+    int move = kNoMove;      // the best move found, or kNoMove
+    bool selective = false;  // the bounds come from a search that prunes by guess
 };
 
 class TranspositionTable {
@@ -31,7 +32,10 @@ public:
 
     bool Probe(const Position& p, TableHit* hit) const;
     // `empties` ranks the entry: a deeper one costs more to find again.
-    void Store(const Position& p, int empties, int lower, int upper, int move);
+    // A selective entry never replaces an exact one's bounds; an exact one
+    // replaces a selective one's.
+    void Store(const Position& p, int empties, int lower, int upper, int move,
+               bool selective = false);
 
 private:
     struct Entry {
@@ -40,8 +44,9 @@ private:
         std::atomic<uint64_t> data{0};
     };
     // data: lower + 64 (bits 0-7), upper + 64 (8-15), move + 2 (16-23),
-    // empties (24-31), generation (32-39); 0 means empty.
-    static uint64_t Pack(int lower, int upper, int move, int empties, uint8_t generation);
+    // empties (24-31), generation (32-39), selective (40); 0 means empty.
+    static uint64_t Pack(int lower, int upper, int move, int empties, uint8_t generation,
+                         bool selective);
 
     static uint64_t Hash(const Position& p) {
         uint64_t h = p.player * 0x9E3779B97F4A7C15ULL ^

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <variant>
 
 #include "cli/lcg.h"
@@ -180,6 +181,51 @@ TEST(EndgameSolver, SolvesTheFirstTestProblemsWithEveryListedMove) {
             }
         }
     }
+}
+
+// From 20 empty squares on a selective pass runs first: its guesses may
+// order the solve but never decide a value.
+TEST(EndgameSolver, ASelectivePassFirstLeavesTheValuesExact) {
+    const auto problems = testing::EndgameProblems();
+    for (const int threads : {1, 2}) {
+        EndgameSolver solver({threads, 16});
+        for (const EndgameProblem& problem : problems) {
+            if (problem.number != 27 && problem.number != 39) continue;
+            const Position p =
+                std::get<Position>(PositionOfText(problem.board, problem.blackToMove));
+            ASSERT_GE(p.Empties(), kSelectivePassEmpties);
+            const SolveResult result = solver.Solve(p);
+            EXPECT_EQ(result.value, problem.best) << "problem " << problem.number;
+            EXPECT_EQ(ScoreOfLine(p, result.pv.data(), result.pvLength), result.value);
+            // A window just above the value fails low with a true bound.
+            EXPECT_LE(solver.SolveWindow(p, problem.best, problem.best + 2).value, problem.best);
+        }
+    }
+}
+
+TEST(TranspositionTable, KeepsGuessedBoundsApartFromExactOnes) {
+    TranspositionTable table(1);
+    const Position p = std::get<Position>(
+        PositionOfText("---------------------------OX------XO---------------------------", true));
+    TableHit hit;
+    // A guess never narrows an exact entry, even where it contradicts it.
+    table.Store(p, 60, 2, 10, 19);
+    table.Store(p, 60, 20, 64, 26, true);
+    ASSERT_TRUE(table.Probe(p, &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.selective),
+              std::tuple(2, 10, 19, false));
+    // An exact entry replaces a guess whole, keeping its move when it has none.
+    const Position q = p.Play(19);
+    table.Store(q, 59, -64, -30, 18, true);
+    table.Store(q, 59, -4, 64, kNoMove);
+    ASSERT_TRUE(table.Probe(q, &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.selective),
+              std::tuple(-4, 64, 18, false));
+    // Guesses that cross: the newer stands.
+    table.Store(q.Play(18), 58, -64, -10, 20, true);
+    table.Store(q.Play(18), 58, 0, 64, 20, true);
+    ASSERT_TRUE(table.Probe(q.Play(18), &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.selective), std::tuple(0, 64, true));
 }
 
 TEST(EndgameSolver, FinishedGamesAndPassesNeedNoSearch) {
