@@ -32,17 +32,29 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
+// The turns' times of one clock, clock or processor: their sum and the
+// slowest with its move number.
+struct TurnTimes {
+    double total = 0;
+    double slowest = 0;
+    int slowestMove = 0;
+
+    void Add(double milliseconds, int moveNumber) {
+        total += milliseconds;
+        if (milliseconds > slowest) {
+            slowest = milliseconds;
+            slowestMove = moveNumber;
+        }
+    }
+};
+
 // The games of one level as the bench plays them: every seed, with and
 // without Switch colors, all with one search.
 struct LevelRun {
     int games = 0;
     int turns = 0;
-    double total = 0;
-    double slowest = 0;
-    int slowestMove = 0;
-    double cpuTotal = 0;
-    double cpuSlowest = 0;
-    int cpuSlowestMove = 0;
+    TurnTimes clock;
+    TurnTimes cpu;
     int64_t probes = 0;
     std::vector<std::string> lines;  // every game's events, to compare the searches
 };
@@ -56,18 +68,10 @@ LevelRun PlayLevel(int32_t level, bool referenceSearch, int32_t levelBefore = 0)
             ++run.games;
             run.lines.insert(run.lines.end(), game.lines.begin(), game.lines.end());
             for (const ComputerTurnRecord& turn : game.turns) {
-                run.total += turn.milliseconds;
+                run.clock.Add(turn.milliseconds, turn.moveNumber);
+                run.cpu.Add(turn.cpuMilliseconds, turn.moveNumber);
                 run.probes += turn.probes;
                 ++run.turns;
-                if (turn.milliseconds > run.slowest) {
-                    run.slowest = turn.milliseconds;
-                    run.slowestMove = turn.moveNumber;
-                }
-                run.cpuTotal += turn.cpuMilliseconds;
-                if (turn.cpuMilliseconds > run.cpuSlowest) {
-                    run.cpuSlowest = turn.cpuMilliseconds;
-                    run.cpuSlowestMove = turn.moveNumber;
-                }
             }
         }
     }
@@ -79,7 +83,9 @@ std::string SlowestText(double milliseconds, int moveNumber) {
     std::snprintf(text, sizeof text, "%.1f ms @%d", milliseconds, moveNumber);
     return text;
 }
-std::string SlowestText(const LevelRun& run) { return SlowestText(run.slowest, run.slowestMove); }
+std::string SlowestText(const TurnTimes& times) {
+    return SlowestText(times.slowest, times.slowestMove);
+}
 
 double PerSecond(int64_t count, double milliseconds) {
     return milliseconds > 0 ? count / (milliseconds / 1000.0) : 0.0;
@@ -99,12 +105,12 @@ void ReportFun1(const LevelRun& fromSettings, bool compare) {
     for (const auto& start : starts) {
         const LevelRun fast =
             start.levelBefore == 0 ? fromSettings : PlayLevel(kFun1, false, start.levelBefore);
-        std::printf("%-20s %14s %14s", start.name, SlowestText(fast).c_str(),
-                    SlowestText(fast.cpuSlowest, fast.cpuSlowestMove).c_str());
+        std::printf("%-20s %14s %14s", start.name, SlowestText(fast.clock).c_str(),
+                    SlowestText(fast.cpu).c_str());
         if (compare) {
             const LevelRun reference = PlayLevel(kFun1, true, start.levelBefore);
-            std::printf(" %14s %14s", SlowestText(reference).c_str(),
-                        SlowestText(reference.cpuSlowest, reference.cpuSlowestMove).c_str());
+            std::printf(" %14s %14s", SlowestText(reference.clock).c_str(),
+                        SlowestText(reference.cpu).c_str());
         }
         std::printf("\n");
     }
@@ -348,7 +354,8 @@ int RunBench(bool compare) {
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         const LevelRun& run = fast[i] = PlayLevel(kLevels[i].number, false);
         std::printf("%-8d %6d %6d %10.1f %14s %14.0f\n", kLevels[i].number, run.games, run.turns,
-                    run.total, SlowestText(run).c_str(), PerSecond(run.probes, run.total));
+                    run.clock.total, SlowestText(run.clock).c_str(),
+                    PerSecond(run.probes, run.clock.total));
     }
     for (size_t i = 0; i < std::size(kLevels); ++i)
         if (kLevels[i].number == kFun1) ReportFun1(fast[i], compare);
@@ -375,17 +382,17 @@ int RunBench(bool compare) {
         const LevelRun& run = fast[i];
         const bool agree = reference.lines == run.lines;
         allAgree = allAgree && agree;
-        referenceTotal += reference.total;
-        fastTotal += run.total;
-        referenceCpu += reference.cpuTotal;
-        fastCpu += run.cpuTotal;
+        referenceTotal += reference.clock.total;
+        fastTotal += run.clock.total;
+        referenceCpu += reference.cpu.total;
+        fastCpu += run.cpu.total;
         std::printf("%-6d %6d %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f %16s %13.0f %6s\n",
-                    kLevels[i].number, run.turns, reference.total, run.total,
-                    run.total > 0 ? reference.total / run.total : 0.0, SlowestText(run).c_str(),
-                    reference.cpuTotal, run.cpuTotal,
-                    run.cpuTotal > 0 ? reference.cpuTotal / run.cpuTotal : 0.0,
-                    SlowestText(run.cpuSlowest, run.cpuSlowestMove).c_str(),
-                    PerSecond(run.probes, run.cpuTotal), agree ? "yes" : "NO");
+                    kLevels[i].number, run.turns, reference.clock.total, run.clock.total,
+                    run.clock.total > 0 ? reference.clock.total / run.clock.total : 0.0,
+                    SlowestText(run.clock).c_str(), reference.cpu.total, run.cpu.total,
+                    run.cpu.total > 0 ? reference.cpu.total / run.cpu.total : 0.0,
+                    SlowestText(run.cpu).c_str(), PerSecond(run.probes, run.cpu.total),
+                    agree ? "yes" : "NO");
     }
     std::printf("%-6s %6s %12.1f %10.1f %7.1f %16s %12.1f %10.1f %7.1f\n", "all", "",
                 referenceTotal, fastTotal, fastTotal > 0 ? referenceTotal / fastTotal : 0.0, "",

@@ -15,25 +15,45 @@ namespace orvan {
 
 namespace {
 
+// When the window runs a command's handler: always, or only while its
+// control is visible or enabled.
+enum class Gate { Always, Visible, Enabled };
+
 struct OpInfo {
     ScriptOp op;
     std::string_view word;
-    int numbers;  // how many integers follow the word
+    int numbers;                        // how many integers follow the word
+    void (Game::*handler)() = nullptr;  // the handler the window runs; none: see Deliver
+    Gate gate = Gate::Always;
+    Control control = Control::btnpass;  // the control the gate looks at, when there is one
 };
 
 constexpr OpInfo kOps[] = {
-    {ScriptOp::Click, "click", 2},         {ScriptOp::Paint, "paint", 0},
-    {ScriptOp::Activate, "activate", 0},   {ScriptOp::NewGame, "newgame", 0},
-    {ScriptOp::Switch, "switch", 0},       {ScriptOp::Pass, "pass", 0},
-    {ScriptOp::TakeBack, "takeback", 0},   {ScriptOp::Forward, "forward", 0},
-    {ScriptOp::Start, "start", 0},         {ScriptOp::End, "end", 0},
-    {ScriptOp::ShowMoves, "showmoves", 0}, {ScriptOp::Invert, "invert", 0},
-    {ScriptOp::Hint, "hint", 0},           {ScriptOp::Level, "level", 1},
-    {ScriptOp::Setup, "setup", 0},         {ScriptOp::PutWhite, "putwhite", 0},
-    {ScriptOp::PutBlack, "putblack", 0},   {ScriptOp::PutNothing, "putnothing", 0},
-    {ScriptOp::White, "white", 0},         {ScriptOp::Black, "black", 0},
-    {ScriptOp::Zoom, "zoom", 1},           {ScriptOp::Undo, "undo", 0},
-    {ScriptOp::ShowTurn, "showturn", 1},   {ScriptOp::PlayFrom, "playfrom", 1},
+    {ScriptOp::Click, "click", 2},
+    {ScriptOp::Paint, "paint", 0, &Game::Bupdate},
+    {ScriptOp::Activate, "activate", 0, &Game::Activated},
+    {ScriptOp::NewGame, "newgame", 0, &Game::newgame},
+    {ScriptOp::Switch, "switch", 0, &Game::chmove, Gate::Enabled, Control::Change_side},
+    {ScriptOp::Pass, "pass", 0, &Game::passmove, Gate::Visible, Control::btnpass},
+    {ScriptOp::TakeBack, "takeback", 0, &Game::takeback},
+    {ScriptOp::Forward, "forward", 0, &Game::forward},
+    {ScriptOp::Start, "start", 0, &Game::startpositionClick},
+    {ScriptOp::End, "end", 0, &Game::endpositionClick},
+    {ScriptOp::ShowMoves, "showmoves", 0, &Game::showmoves},
+    {ScriptOp::Invert, "invert", 0, &Game::invert, Gate::Enabled, Control::Invertdiscs1},
+    {ScriptOp::Hint, "hint", 0, &Game::hinton, Gate::Enabled, Control::Hintb},
+    {ScriptOp::Level, "level", 1},
+    {ScriptOp::Setup, "setup", 0, &Game::SetupboardClick},
+    {ScriptOp::PutWhite, "putwhite", 0, &Game::putwhiteClick, Gate::Visible, Control::putwhite},
+    {ScriptOp::PutBlack, "putblack", 0, &Game::putblackClick, Gate::Visible, Control::putblack},
+    {ScriptOp::PutNothing, "putnothing", 0, &Game::putnothingClick, Gate::Visible,
+     Control::putnothing},
+    {ScriptOp::White, "white", 0, &Game::whiteClick, Gate::Visible, Control::white},
+    {ScriptOp::Black, "black", 0, &Game::blackClick, Gate::Visible, Control::black},
+    {ScriptOp::Zoom, "zoom", 1},
+    {ScriptOp::Undo, "undo", 0, &Game::undomove},
+    {ScriptOp::ShowTurn, "showturn", 1},
+    {ScriptOp::PlayFrom, "playfrom", 1},
     {ScriptOp::Demo, "demo", 1},
 };
 
@@ -73,10 +93,11 @@ ScriptLine ParseOption(const std::vector<std::string>& words, bool forced) {
     return {std::nullopt, usage};
 }
 
-const OpInfo& InfoOf(ScriptOp op) {
+// The row of an op; none for option and key, which have their own words.
+const OpInfo* FindOp(ScriptOp op) {
     for (const OpInfo& info : kOps)
-        if (info.op == op) return info;
-    return kOps[0];
+        if (info.op == op) return &info;
+    return nullptr;
 }
 
 // Pixels beyond int are saturated: such a pixel lies far off the board either way.
@@ -180,52 +201,34 @@ std::string ScriptText(const ScriptCommand& command) {
             if (static_cast<int>(key) == command.x) text << "key " << word;
         return text.str();
     }
-    text << InfoOf(command.op).word;
-    if (InfoOf(command.op).numbers >= 1) text << ' ' << command.x;
-    if (InfoOf(command.op).numbers >= 2) text << ' ' << command.y;
+    const OpInfo& info = *FindOp(command.op);
+    text << info.word;
+    if (info.numbers >= 1) text << ' ' << command.x;
+    if (info.numbers >= 2) text << ' ' << command.y;
     return text.str();
 }
 
 bool WindowDelivers(const ScriptCommand& command, const RecordingScreen& shown) {
-    switch (command.op) {
-        case ScriptOp::Pass: return shown.visible(Control::btnpass);
-        case ScriptOp::Hint: return shown.enabled(Control::Hintb);
-        case ScriptOp::Invert: return shown.enabled(Control::Invertdiscs1);
-        case ScriptOp::Switch: return shown.enabled(Control::Change_side);
-        case ScriptOp::PutWhite: return shown.visible(Control::putwhite);
-        case ScriptOp::PutBlack: return shown.visible(Control::putblack);
-        case ScriptOp::PutNothing: return shown.visible(Control::putnothing);
-        case ScriptOp::White: return shown.visible(Control::white);
-        case ScriptOp::Black: return shown.visible(Control::black);
-        default: return true;
+    const OpInfo* info = FindOp(command.op);
+    if (info == nullptr) return true;  // option and key: the window always takes them
+    switch (info->gate) {
+        case Gate::Always: return true;
+        case Gate::Visible: return shown.visible(info->control);
+        case Gate::Enabled: return shown.enabled(info->control);
     }
+    return true;
 }
 
 bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& command) {
     if (!command.forced && !WindowDelivers(command, shown)) return false;
+    if (const OpInfo* info = FindOp(command.op); info != nullptr && info->handler != nullptr)
+        (game.*info->handler)();
+    // The commands that take numbers, and option and key.
     switch (command.op) {
         case ScriptOp::Click: game.mouseclick(command.x, command.y); break;
-        case ScriptOp::Paint: game.Bupdate(); break;
-        case ScriptOp::Activate: game.Activated(); break;
-        case ScriptOp::NewGame: game.newgame(); break;
-        case ScriptOp::Switch: game.chmove(); break;
-        case ScriptOp::Pass: game.passmove(); break;
-        case ScriptOp::TakeBack: game.takeback(); break;
-        case ScriptOp::Forward: game.forward(); break;
-        case ScriptOp::Start: game.startpositionClick(); break;
-        case ScriptOp::End: game.endpositionClick(); break;
-        case ScriptOp::ShowMoves: game.showmoves(); break;
-        case ScriptOp::Invert: game.invert(); break;
-        case ScriptOp::Hint: game.hinton(); break;
         case ScriptOp::Level:
             if (const Level* level = FindLevel(command.x)) (game.*level->handler)();
             break;
-        case ScriptOp::Setup: game.SetupboardClick(); break;
-        case ScriptOp::PutWhite: game.putwhiteClick(); break;
-        case ScriptOp::PutBlack: game.putblackClick(); break;
-        case ScriptOp::PutNothing: game.putnothingClick(); break;
-        case ScriptOp::White: game.whiteClick(); break;
-        case ScriptOp::Black: game.blackClick(); break;
         case ScriptOp::Option: {
             if (command.x < 0 || command.x >= kViewOptionCount) break;
             const auto option = static_cast<ViewOption>(command.x);
@@ -241,7 +244,6 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
                 game.StopDemo();
             }
             break;
-        case ScriptOp::Undo: game.undomove(); break;
         case ScriptOp::Key: game.keypress(static_cast<BoardKey>(command.x)); break;
         case ScriptOp::ShowTurn:
         case ScriptOp::PlayFrom:
@@ -253,6 +255,7 @@ bool Deliver(Game& game, const RecordingScreen& shown, const ScriptCommand& comm
                     game.PlayFromTurn(line->record, line->turns, command.x - 1);
             }
             break;
+        default: break;  // its handler in the table ran
     }
     // Each pass lets the computer put down a disc, so this ends.
     while (game.PassAutomaticallyDue() && shown.visible(Control::btnpass)) game.passmove();

@@ -15,20 +15,17 @@ void Game::AnnounceEnd() {
     MarkLegalMoves();
 }
 
-void Game::ShowResultText() {
-    if (ColourWords() && g_.computerDiscs != g_.playerDiscs) {
-        const int32_t winner =
-            g_.computerDiscs > g_.playerDiscs ? g_.computerImage : g_.playerImage;
-        screen_.SetCaption(Control::lblover, winner == kImageWhite ? kWhiteWins : kBlackWins);
-        return;
+std::string_view Game::ResultWords(const ResultTexts& texts) const {
+    if (g_.computerDiscs == g_.playerDiscs) return texts.draw;
+    const bool computerWon = g_.computerDiscs > g_.playerDiscs;
+    if (ColourWords()) {
+        const int32_t winner = computerWon ? g_.computerImage : g_.playerImage;
+        return winner == kImageWhite ? texts.whiteWins : texts.blackWins;
     }
-    if (g_.computerDiscs > g_.playerDiscs)
-        screen_.SetCaption(Control::lblover, kComputerWins);
-    else if (g_.playerDiscs > g_.computerDiscs)
-        screen_.SetCaption(Control::lblover, kPlayerWins);
-    else
-        screen_.SetCaption(Control::lblover, kDraw);
+    return computerWon ? texts.computerWins : texts.personWins;
 }
+
+void Game::ShowResultText() { screen_.SetCaption(Control::lblover, ResultWords(kResultCaptions)); }
 
 void Game::ComputerMove() {
     // Colours and the start position are fixed once the computer has played.

@@ -19,6 +19,8 @@
 
 namespace orvan {
 
+struct ResultTexts;
+
 class Game {
 public:
     Game(Screen& screen, SettingsStore& settings);
@@ -182,7 +184,10 @@ private:
     std::optional<bool> PersonsOpeningFrom() const;
     void ShowGameStart(bool inverted);
     void AnnounceEnd();
-    // The result text of the position shown, from its disc counts.
+    // How the position shown ends the game, from its disc counts: the side
+    // that won, or its colour while the words are colours.
+    std::string_view ResultWords(const ResultTexts& texts) const;
+    // The result text of the position shown.
     void ShowResultText();
     void ClearResultText();
     void SetCountCaptions();

@@ -38,24 +38,20 @@ std::string Game::StatusText() const {
     const std::string computer = std::to_string(g_.computerDiscs);
     const std::string person = std::to_string(g_.playerDiscs);
     const auto colour = [](int32_t image) { return image == kImageBlack ? "black" : "white"; };
+    // The winner's count first; a draw gives the person's first.
+    const auto result = [&] {
+        const bool computerFirst = g_.computerDiscs > g_.playerDiscs;
+        return Fill(ResultWords(kStatusResults), computerFirst ? computer : person,
+                    computerFirst ? person : computer);
+    };
     if (ColourWords()) {
-        if (NeitherSideCanMove()) {
-            if (g_.computerDiscs == g_.playerDiscs) return Fill(kStatusDraw, person, computer);
-            const bool computerSide = g_.computerDiscs > g_.playerDiscs;
-            const int32_t winner = computerSide ? g_.computerImage : g_.playerImage;
-            return Fill(winner == kImageBlack ? kStatusBlackWins : kStatusWhiteWins,
-                        computerSide ? computer : person, computerSide ? person : computer);
-        }
+        if (NeitherSideCanMove()) return result();
         const int32_t side = SideToMove();
         const char* sideColour = colour(side == kPlayer ? g_.playerImage : g_.computerImage);
         return Fill(SideMustPass() ? kStatusSidePressPass : kStatusYourMove, sideColour, "");
     }
     if (handedOverTo_) return Fill(kStatusHandedOver, colour(*handedOverTo_), "");
-    if (NeitherSideCanMove()) {
-        if (g_.computerDiscs > g_.playerDiscs) return Fill(kStatusComputerWins, computer, person);
-        if (g_.playerDiscs > g_.computerDiscs) return Fill(kStatusPersonWins, person, computer);
-        return Fill(kStatusDraw, person, computer);
-    }
+    if (NeitherSideCanMove()) return result();
     if (g_.playerMustPass == 1) return std::string(kStatusPressPass);
     if (g_.computerPassed == 1) return std::string(kStatusComputerPassed);
     if (PersonToMove()) return Fill(kStatusYourMove, std::string(ColourWord(PlayerColour(g_))), "");

@@ -26,6 +26,21 @@ void BuildEmptyList(GameState& g) {
 
 namespace {
 
+// Probes each square of the empty list for `side` and hands every legal one
+// to `visit`, its probe results still in the record, until `visit` asks to
+// stop. A template, so that the search's loops keep no call through a pointer.
+template <typename Visit>
+inline void ForEachLegalMove(GameState& g, int32_t side, Visit visit) {
+    for (int i = 1; i <= g.emptyCount; ++i) {
+        const int square = g.emptyList[i];
+        if (g.board[square] != kEmpty) continue;
+        g.probeSquare = square;
+        ProbeMove(g, side);
+        if (g.blockedDirections == 8) continue;
+        if (visit(square)) return;
+    }
+}
+
 // The reply evaluation after `mover` has moved: the other side replies.
 inline void ReplyAfter(GameState& g, int32_t mover) {
     if (mover == kComputer)
@@ -49,12 +64,7 @@ int32_t TwoPlyProbe(GameState& g, int32_t side) {
     if (PenalisesFlips(g)) a -= nq;
 
     int32_t r = kNoScore;
-    for (int i = 1; i <= g.emptyCount; ++i) {
-        const int p = g.emptyList[i];
-        if (g.board[p] != kEmpty) continue;
-        g.probeSquare = p;
-        ProbeMove(g, other);
-        if (g.blockedDirections == 8) continue;
+    ForEachLegalMove(g, other, [&](int p) {
         const int np = g.flipCount - 1;
         ApplyMove(g, p, g.flipList + 1, np, other);
         ReplyAfter(g, other);
@@ -63,8 +73,8 @@ int32_t TwoPlyProbe(GameState& g, int32_t side) {
         const bool cut = a - b < g.probeBest;
         if (b > r) r = b;
         UndoMove(g, p, g.flipList + 1, np, other);
-        if (cut) break;
-    }
+        return cut;
+    });
     UndoMove(g, q, qFlips, nq, side);
     if (r == kNoScore) r = 0;
     const int32_t score = a - r;
@@ -90,20 +100,16 @@ void BuildCandidateList(GameState& g, int ply) {
     const int32_t side = ply % 2 == 1 ? kComputer : kPlayer;
     int32_t count = 0;
     if (ply <= 3) g.probeBest = kNoScore;
-    for (int i = 1; i <= g.emptyCount; ++i) {
-        const int q = g.emptyList[i];
-        if (g.board[q] != kEmpty) continue;
-        g.probeSquare = q;
-        ProbeMove(g, side);
-        if (g.blockedDirections == 8) continue;
+    ForEachLegalMove(g, side, [&](int q) {
         const int32_t score = ply <= 3 ? TwoPlyProbe(g, side) : OnePlyProbe(g, side);
         // No position has more legal moves than the list holds; the test only
         // makes that explicit.
-        if (count == kCandidateRoom) break;
+        if (count == kCandidateRoom) return true;
         ++count;
         g.candidateSquare[ply][count] = q;
         g.candidateScore[ply][count] = score;
-    }
+        return false;
+    });
     g.candidateCount[ply] = count;
     if (ply == 6) PartitionPrePass(g, ply);
     SortCandidates(g, ply);

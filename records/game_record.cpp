@@ -83,6 +83,14 @@ RecordEntry EntryOf(std::variant<GameRecord, RecordError> read) {
     return entry;
 }
 
+// One game a line, each refused with its line and column in the whole text.
+std::vector<RecordEntry> GamesByLine(const std::vector<std::string_view>& lines, TextPlaces& places,
+                                     LineGameReader* read) {
+    std::vector<RecordEntry> games;
+    for (const std::string_view line : lines) games.push_back(EntryOf(read(line, places)));
+    return games;
+}
+
 }  // namespace
 
 std::string SquareName(int32_t cell) {
@@ -133,14 +141,9 @@ bool IsOpeningSquare(int32_t square) {
 // XOT list, and the lines do not make one legal game together; else one game,
 // perhaps wrapped over several lines.
 std::vector<RecordEntry> TranscriptGames(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (!std::all_of(line.begin(), line.end(), IsBlank)) lines.push_back(line);
-    }
-    auto whole = ReadTranscript(text);
+    const std::vector<std::string_view> lines = NonBlankLines(text);
+    TextPlaces places(text);
+    auto whole = ReadTranscript(text, places);
     const bool eachFromStart =
         lines.size() > 1 && std::all_of(lines.begin(), lines.end(), [](std::string_view line) {
             return IsOpeningSquare(FirstSquare(line));
@@ -148,12 +151,8 @@ std::vector<RecordEntry> TranscriptGames(std::string_view text) {
     std::vector<RecordEntry> games;
     if (eachFromStart) {
         const auto* record = std::get_if<GameRecord>(&whole);
-        if (record == nullptr || std::holds_alternative<RecordError>(Replay(*record, nullptr))) {
-            TextPlaces places(text);
-            for (std::string_view line : lines)
-                games.push_back(EntryOf(ReadTranscript(line, &places)));
-            return games;
-        }
+        if (record == nullptr || std::holds_alternative<RecordError>(Replay(*record, nullptr)))
+            return GamesByLine(lines, places, ReadTranscript);
     }
     games.push_back(EntryOf(std::move(whole)));
     return games;
@@ -181,11 +180,9 @@ std::variant<std::vector<RecordEntry>, RecordError> ReadRecords(std::string_view
     if (kept.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
         return Error("The game record is empty");
     if (!StartsAsPosition(kept)) return TranscriptGames(kept);
-    std::vector<RecordEntry> games;
     TextPlaces places(kept);
-    for (std::string_view line : PositionLines(kept))
-        games.push_back(EntryOf(ReadPosition(line, &places)));
-    if (games.empty()) games.push_back(EntryOf(ReadPosition(kept)));
+    std::vector<RecordEntry> games = GamesByLine(PositionLines(kept), places, ReadPosition);
+    if (games.empty()) games.push_back(EntryOf(ReadPosition(kept, places)));
     return games;
 }
 

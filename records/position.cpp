@@ -26,13 +26,11 @@ std::string LowerWord(std::string_view word) {
 // The board text's parser reads the squares; this adds a size before them
 // ("8 "), the side to move after them, '*' for black, and on a problem line the
 // solutions after ';', which are skipped. Whatever else follows is the comment.
-std::variant<GameRecord, RecordError> ReadPosition(std::string_view text, TextPlaces* places) {
-    TextPlaces own(text);
-    TextPlaces& where = places != nullptr ? *places : own;
-    const size_t base = static_cast<size_t>(text.data() - where.text().data());
+std::variant<GameRecord, RecordError> ReadPosition(std::string_view text, TextPlaces& places) {
+    const size_t base = places.OffsetOf(text);
     text = text.substr(0, text.find(';'));
     auto refused = [&](std::string_view what, size_t at) {
-        return Refusal(kFormat, "the " + std::string(what), where, base + at);
+        return Refusal(kFormat, "the " + std::string(what), places, base + at);
     };
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
@@ -80,14 +78,9 @@ bool StartsAsPosition(std::string_view text) {
 }
 
 std::vector<std::string_view> PositionLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+    std::vector<std::string_view> lines = NonBlankLines(text);
     int32_t positions = 0;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (std::all_of(line.begin(), line.end(), IsBlank)) continue;
-        lines.push_back(line);
+    for (const std::string_view line : lines) {
         const std::string_view squares = line.substr(0, line.find(';'));
         positions += static_cast<size_t>(std::count_if(squares.begin(), squares.end(), [](char c) {
                          return !IsBlank(c);

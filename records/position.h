@@ -5,19 +5,13 @@
 #pragma once
 
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "records/record.h"
 
 namespace orvan {
 
-class TextPlaces;
-
-// `text` is all of the text `places` counts in, or one line of it; a refusal
-// gives the line and column there.
-std::variant<GameRecord, RecordError> ReadPosition(std::string_view text,
-                                                   TextPlaces* places = nullptr);
+LineGameReader ReadPosition;
 
 // Whether a text that is no GGF, PGN or WTHOR is a position: it starts with a
 // square of the board text or a size "8 ", where no transcript can.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "game/colour.h"
@@ -47,6 +48,14 @@ int FinalResult(int black, int white);
 struct RecordError {
     std::string message;
 };
+
+class TextPlaces;  // record_text.h
+
+// How a notation that may hold one game a line (a position, a transcript)
+// reads a game: `text` is the whole text that `places` counts in, or one line
+// of it, and a refusal gives the line and column there.
+using LineGameReader = std::variant<GameRecord, RecordError>(std::string_view text,
+                                                             TextPlaces& places);
 
 // Longer texts are refused unread: no game record comes near it.
 inline constexpr size_t kMaxRecordBytes = 1 << 20;

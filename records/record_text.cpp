@@ -55,6 +55,17 @@ RecordError Refusal(std::string_view format, std::string_view what, TextPlaces& 
     return Error("Not a " + std::string(format) + ": " + std::string(what) + places.Where(at));
 }
 
+std::vector<std::string_view> NonBlankLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!std::all_of(line.begin(), line.end(), IsBlank)) lines.push_back(line);
+    }
+    return lines;
+}
+
 int32_t ParseSquare(std::string_view name) {
     if (name.size() != 2) return 0;
     const char column = Lower(name[0]);

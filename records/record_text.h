@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board_text.h"
 #include "records/record.h"
@@ -36,6 +37,10 @@ public:
     explicit TextPlaces(std::string_view text) : text_(text) {}
     std::string Where(size_t at);
     std::string_view text() const { return text_; }
+    // Where a part of the text, such as one of its lines, starts in it.
+    size_t OffsetOf(std::string_view part) const {
+        return static_cast<size_t>(part.data() - text_.data());
+    }
 
 private:
     std::string_view text_;
@@ -49,6 +54,9 @@ inline std::string Where(std::string_view text, size_t at) { return TextPlaces(t
 
 // "Not a <format>: <what> (line L, column C)".
 RecordError Refusal(std::string_view format, std::string_view what, TextPlaces& places, size_t at);
+
+// The lines of a text that hold more than blanks, without their line breaks.
+std::vector<std::string_view> NonBlankLines(std::string_view text);
 
 // "c4" or "C4" to a cell; 0 when it is no square.
 int32_t ParseSquare(std::string_view name);

@@ -20,15 +20,13 @@ bool LooksLikeSquare(std::string_view text, size_t at) {
 
 }  // namespace
 
-std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text, TextPlaces* places) {
-    TextPlaces own(text);
-    TextPlaces& where = places != nullptr ? *places : own;
-    const size_t base = static_cast<size_t>(text.data() - where.text().data());
+std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text, TextPlaces& places) {
+    const size_t base = places.OffsetOf(text);
     GameRecord record;
     record.startBoard = StandardStartBoard();
     size_t i = 0;
     auto unexpected = [&](size_t at) {
-        return Refusal(kFormat, "unexpected " + Shown(text[at]), where, base + at);
+        return Refusal(kFormat, "unexpected " + Shown(text[at]), places, base + at);
     };
     auto wordStart = [&](size_t at) {
         return at == 0 || IsBlank(text[at - 1]) || text[at - 1] == ',';
@@ -75,7 +73,7 @@ std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text, Text
         }
     }
     if (record.moves.empty())
-        return Refusal(kFormat, "it holds no moves", where, base + text.size());
+        return Refusal(kFormat, "it holds no moves", places, base + text.size());
     return record;
 }
 

@@ -7,21 +7,16 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "records/record.h"
 
 namespace orvan {
 
-class TextPlaces;
-
-// `text` is all of the text `places` counts in, or a part of it such as one
-// line; a refusal gives the line and column there. What follows the moves on a line, from the
-// first word that is no move and does not look like a square, is the record's
-// comment. The moves name no side: where capitals mark black's, the turns say
-// as much, a side without a move passing unwritten.
-std::variant<GameRecord, RecordError> ReadTranscript(std::string_view text,
-                                                     TextPlaces* places = nullptr);
+// What follows the moves on a line, from the first word that is no move and
+// does not look like a square, is the record's comment. The moves name no
+// side: where capitals mark black's, the turns say as much, a side without a
+// move passing unwritten.
+LineGameReader ReadTranscript;
 
 // The first move's square of a transcript line, 0 when it starts otherwise.
 int32_t FirstSquare(std::string_view line);

@@ -94,6 +94,9 @@ TEST(LevelTable, NamesAndRangeComeFromTheTable) {
     EXPECT_EQ(FindLevel(highest + 1), nullptr);
 }
 
+// orvan-engine(6) is configured with the range set in CMakeLists.txt.
+TEST(LevelTable, ManualPagesGiveTheRange) { EXPECT_EQ(LevelRange(), ORVAN_LEVEL_RANGE); }
+
 TEST(SettingsFailure, StartUpLevelChoiceAndNewGameReportAndGoOn) {
     RecordingScreen screen;
     FailingSettings settings;

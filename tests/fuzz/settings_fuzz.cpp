@@ -10,6 +10,8 @@
 //   (a missing entry or section) without touching the bytes around it;
 // - writing the same value again changes nothing;
 // - other entries read as before.
+#include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,41 +30,27 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 // A plain reading of an integer value: blanks around it, an optional sign,
 // decimal digits or 0x/0X and hexadecimal digits, of any length. Decimal must
-// fit 32 signed bits; hexadecimal 32 bits, read as their signed pattern.
+// fit 32 signed bits; hexadecimal 32 bits, read as their signed pattern. The C
+// library's strtoll reads the digits, so that the check does not share the
+// reader's own loop.
 std::optional<int32_t> ReferenceNumber(std::string_view v) {
     while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
     while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
-    bool negative = false;
-    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
-        negative = v.front() == '-';
-        v.remove_prefix(1);
+    // strtoll would skip a line break or other white space before the number.
+    if (v.empty() || !(std::isdigit(static_cast<unsigned char>(v.front())) || v.front() == '+' ||
+                       v.front() == '-'))
+        return std::nullopt;
+    const std::string text(v);
+    const size_t sign = text.front() == '+' || text.front() == '-' ? 1 : 0;
+    const bool hex = text.compare(sign, 2, "0x") == 0 || text.compare(sign, 2, "0X") == 0;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
+    if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+    if (hex) {
+        if (value < -0xFFFFFFFFLL || value > 0xFFFFFFFFLL) return std::nullopt;
+        return static_cast<int32_t>(static_cast<uint32_t>(value));
     }
-    unsigned base = 10;
-    if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
-        base = 16;
-        v.remove_prefix(2);
-    }
-    if (v.empty()) return std::nullopt;
-    uint64_t magnitude = 0;
-    for (char c : v) {
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
-    }
-    if (base == 16) {
-        const auto bits = static_cast<uint32_t>(magnitude);
-        return negative ? static_cast<int32_t>(0u - bits) : static_cast<int32_t>(bits);
-    }
-    const int64_t value =
-        negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(value);
 }
