@@ -12,12 +12,9 @@
 
 namespace orvan {
 
-inline constexpr int32_t kAmateur = 4;
-inline constexpr int32_t kExpert = 5;
-inline constexpr int32_t kMaster = 6;
-inline constexpr int32_t kGrandMaster = 7;
-inline constexpr int32_t kFun1 = 8;
-inline constexpr int32_t kFun2 = 9;
+// The level numbers that `GameState::level` holds: consecutive, which the
+// manual pages' range of levels relies on.
+enum LevelNumber : int32_t { kAmateur = 4, kExpert, kMaster, kGrandMaster, kFun1, kFun2 };
 inline constexpr int32_t kDefaultLevel = kAmateur;
 
 struct Level {

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -149,25 +150,29 @@ private:
     std::thread thread_;
 };
 
-// What one sequence reached, to show what the runs cover.
+// The states a sequence may reach, to show what the runs cover, and their
+// names in the figures.
+enum Milestone { kResult, kPassShown, kComputerPassed, kConfirmed, kBelowZero, kBeyondHistory };
+constexpr const char* kMilestoneNames[] = {
+    "a result",         "PASS shown",          "computer passed",
+    "set-up confirmed", "move number below 0", "above 61"};
+constexpr size_t kMilestones = std::size(kMilestoneNames);
+
+// What one sequence reached.
 struct Reached {
     long searches = 0;
-    bool gameOver = false;
-    bool passShown = false;
-    bool computerPassed = false;
-    bool confirmed = false;
-    bool belowZero = false;
-    bool beyondHistory = false;
+    std::array<bool, kMilestones> milestones{};
 
     void Note(const Session& session, const Command& c) {
         const GameState& g = session.state();
         const std::string& over = session.view().caption(Control::lblover);
-        gameOver |= over == "orvan wins " || over == "you win    " || over == "it's a draw";
-        passShown |= session.view().visible(Control::btnpass);
-        computerPassed |= g.computerPassed == 1;
-        confirmed |= c.op == Op::White || c.op == Op::Black;
-        belowZero |= g.moveNumber < 0;
-        beyondHistory |= g.moveNumber >= kHistorySlots;
+        milestones[kResult] |=
+            over == "orvan wins " || over == "you win    " || over == "it's a draw";
+        milestones[kPassShown] |= session.view().visible(Control::btnpass);
+        milestones[kComputerPassed] |= g.computerPassed == 1;
+        milestones[kConfirmed] |= c.op == Op::White || c.op == Op::Black;
+        milestones[kBelowZero] |= g.moveNumber < 0;
+        milestones[kBeyondHistory] |= g.moveNumber >= kHistorySlots;
         searches = session.searches();
     }
 };
@@ -262,20 +267,15 @@ struct RunFigures {
     long sequences = 0;
     long commands = 0;
     long searches = 0;
-    double slowestSeconds = 0;
-    uint64_t slowestSeed = 0;
-    // Sequences that reached each state.
-    long gameOver = 0, passShown = 0, computerPassed = 0, confirmed = 0, belowZero = 0,
-         beyondHistory = 0;
+    struct {
+        double seconds = 0;
+        uint64_t seed = 0;
+    } slowest;                                 // the sequence that took longest
+    std::array<long, kMilestones> reaching{};  // sequences that reached each milestone
 
     void Add(const Reached& r) {
         searches += r.searches;
-        gameOver += r.gameOver;
-        passShown += r.passShown;
-        computerPassed += r.computerPassed;
-        confirmed += r.confirmed;
-        belowZero += r.belowZero;
-        beyondHistory += r.beyondHistory;
+        for (size_t m = 0; m < kMilestones; ++m) reaching[m] += r.milestones[m];
     }
 };
 
@@ -301,10 +301,7 @@ void RunMany(Profile profile, long count) {
                 ++figures.sequences;
                 figures.commands += static_cast<long>(commands.size());
                 figures.Add(reached);
-                if (seconds > figures.slowestSeconds) {
-                    figures.slowestSeconds = seconds;
-                    figures.slowestSeed = seed;
-                }
+                if (seconds > figures.slowest.seconds) figures.slowest = {seconds, seed};
                 if (failure) {
                     const std::vector<Command> shortest = Shrink(commands, *failure);
                     const std::optional<Failure> again = Replay(shortest);
@@ -323,13 +320,12 @@ void RunMany(Profile profile, long count) {
                 std::string(ProfileName(profile)).c_str(), figures.sequences, figures.commands,
                 figures.searches,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                static_cast<unsigned long long>(figures.slowestSeed), figures.slowestSeconds);
-            std::printf(
-                "[ figures  ] sequences reaching: a result %ld, PASS shown %ld, computer passed "
-                "%ld, "
-                "set-up confirmed %ld, move number below 0 %ld, above 61 %ld\n",
-                figures.gameOver, figures.passShown, figures.computerPassed, figures.confirmed,
-                figures.belowZero, figures.beyondHistory);
+                static_cast<unsigned long long>(figures.slowest.seed), figures.slowest.seconds);
+            std::string reaching = "[ figures  ] sequences reaching:";
+            for (size_t m = 0; m < kMilestones; ++m)
+                reaching += std::string(m ? ", " : " ") + kMilestoneNames[m] + " " +
+                            std::to_string(figures.reaching[m]);
+            std::printf("%s\n", reaching.c_str());
             return 0;
         },
         &childOutput);
