@@ -19,9 +19,16 @@ constexpr int kSplitEmpties = 12;
 constexpr int kSearchOrderEmpties = 16;
 // Nodes with at least this many look up their children before searching any.
 constexpr int kTableCutoffEmpties = 12;
-// In the selective pass, nodes with at least this many empty squares may be
+// In a selective pass, nodes with at least this many empty squares may be
 // cut by a one-ply evaluation.
 constexpr int kProbCutEmpties = 12;
+
+// Whether a node searched with bounds of `margin` (0: exact) may take a
+// table entry's bounds: exact ones always, guesses only in a pass that
+// guesses, and no worse than its own.
+bool Usable(const TableHit& hit, int margin) {
+    return hit.margin == 0 || (margin > 0 && hit.margin >= margin);
+}
 
 constexpr Bits kXSquares = 0x4200000000004200ULL;
 constexpr Bits kPlainSquares = ~(kCorners | kXSquares);
@@ -242,10 +249,11 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         const int ceiling = 64 - 2 * PopCount(StableDiscs(p.opponent, p.player));
         if (ceiling <= alpha) return ceiling;
     }
-    const int margin = shared_->probCutMargin.load(std::memory_order_relaxed);
-    const bool selective = empties >= kProbCutEmpties && margin > 0;
+    const int passMargin = shared_->probCutMargin.load(std::memory_order_relaxed);
+    const bool selective = empties >= kProbCutEmpties && passMargin > 0;
+    const int margin = selective ? passMargin : 0;  // of the bounds this node finds
     TableHit hit;
-    if (shared_->table->Probe(p, &hit) && (!hit.selective || selective)) {
+    if (shared_->table->Probe(p, &hit) && Usable(hit, margin)) {
         if (hit.lower > alpha) return hit.lower;
         if (hit.upper <= alpha) return hit.upper;
     }
@@ -254,12 +262,12 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
     if (selective) {
         const int high = (alpha + 1 + margin) * kEvalScale;
         if (EvalSearch(p, 1, high - 1, high) >= high) {
-            shared_->table->Store(p, empties, alpha + 1, 64, hit.move, true);
+            shared_->table->Store(p, empties, alpha + 1, 64, hit.move, margin);
             return alpha + 1;
         }
         const int low = (alpha - margin) * kEvalScale;
         if (EvalSearch(p, 1, low, low + 1) <= low) {
-            shared_->table->Store(p, empties, -64, alpha, hit.move, true);
+            shared_->table->Store(p, empties, -64, alpha, hit.move, margin);
             return alpha;
         }
     }
@@ -269,9 +277,9 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
     if (empties >= kTableCutoffEmpties) {
         for (int i = 0; i < count; ++i) {
             TableHit childHit;
-            if (shared_->table->Probe(items[i].child, &childHit) &&
-                (!childHit.selective || selective) && -childHit.upper > alpha) {
-                shared_->table->Store(p, empties, -childHit.upper, 64, items[i].sq, selective);
+            if (shared_->table->Probe(items[i].child, &childHit) && Usable(childHit, margin) &&
+                -childHit.upper > alpha) {
+                shared_->table->Store(p, empties, -childHit.upper, 64, items[i].sq, margin);
                 return -childHit.upper;
             }
         }
@@ -301,9 +309,9 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         }
     }
     if (best > alpha)
-        shared_->table->Store(p, empties, best, 64, bestMove, selective);
+        shared_->table->Store(p, empties, best, 64, bestMove, margin);
     else
-        shared_->table->Store(p, empties, -64, best, bestMove, selective);
+        shared_->table->Store(p, empties, -64, best, bestMove, margin);
     return best;
 }
 
@@ -445,14 +453,14 @@ int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLe
             if (v >= beta) break;
         }
     }
-    const bool selective =
-        empties >= kProbCutEmpties && shared_->probCutMargin.load(std::memory_order_relaxed) > 0;
+    const int passMargin = shared_->probCutMargin.load(std::memory_order_relaxed);
+    const int margin = empties >= kProbCutEmpties ? passMargin : 0;
     if (best >= beta)
-        shared_->table->Store(p, empties, best, 64, bestMove, selective);
+        shared_->table->Store(p, empties, best, 64, bestMove, margin);
     else if (best <= floor)
-        shared_->table->Store(p, empties, -64, best, bestMove, selective);
+        shared_->table->Store(p, empties, -64, best, bestMove, margin);
     else
-        shared_->table->Store(p, empties, best, best, bestMove, selective);
+        shared_->table->Store(p, empties, best, best, bestMove, margin);
     return best;
 }
 

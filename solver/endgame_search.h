@@ -22,10 +22,10 @@ struct SharedSearch {
     explicit SharedSearch(TranspositionTable* t) : table(t) {}
     TranspositionTable* table;
     std::atomic<bool> cancel{false};
-    // A first, selective pass cuts nodes far from the end where a shallow
-    // evaluation lies this many discs outside the window; 0 in the exact
-    // pass. Its values are guesses: the table keeps them apart, and the exact
-    // pass takes only their moves, which order its nodes as a solve would.
+    // A selective pass cuts nodes far from the end where a shallow evaluation
+    // lies this many discs outside the window; 0 in the exact pass. Its values
+    // are guesses: the table keeps them apart, and the exact pass takes only
+    // their moves, which order its nodes as a solve would.
     std::atomic<int> probCutMargin{0};
     std::atomic<int> idle{0};  // threads that could take moves of a split node
     std::mutex splitLock;      // guards `offered` and joining it
@@ -35,10 +35,10 @@ struct SharedSearch {
 
 inline constexpr int kMaxMoves = 32;  // no position has more legal moves
 // Positions with at least this many empty squares are searched selectively
-// first, with this margin: closer to the end the first pass saves less than
-// it costs.
+// first, once for each margin, each pass ordered by the one before: closer to
+// the end the passes save less than they cost.
 inline constexpr int kSelectivePassEmpties = 20;
-inline constexpr int kProbCutMargin = 16;
+inline constexpr int kSelectiveMargins[] = {10, 20};
 inline constexpr int kMaxPly = 64;
 
 class SearchThread {

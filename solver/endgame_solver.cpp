@@ -86,8 +86,10 @@ SolveResult EndgameSolver::SolveBetween(const Position& p, int alpha, int beta, 
     shared_.helperNodes.store(0, std::memory_order_relaxed);
     SetHelpersSolving(true);
     if (p.Empties() >= kSelectivePassEmpties) {
-        shared_.probCutMargin.store(kProbCutMargin, std::memory_order_relaxed);
-        RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
+        for (const int margin : kSelectiveMargins) {
+            shared_.probCutMargin.store(margin, std::memory_order_relaxed);
+            RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);
+        }
         shared_.probCutMargin.store(0, std::memory_order_relaxed);
     }
     result.value = RootValue(p, alpha, beta, result.pv.data(), &result.pvLength);

@@ -21,10 +21,10 @@ void TranspositionTable::Clear() {
 }
 
 uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, uint8_t generation,
-                                  bool selective) {
+                                  int margin) {
     return static_cast<uint64_t>(lower + 64) | static_cast<uint64_t>(upper + 64) << 8 |
            static_cast<uint64_t>(move + 2) << 16 | static_cast<uint64_t>(empties) << 24 |
-           static_cast<uint64_t>(generation) << 32 | static_cast<uint64_t>(selective) << 40;
+           static_cast<uint64_t>(generation) << 32 | static_cast<uint64_t>(margin) << 40;
 }
 
 bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
@@ -38,14 +38,21 @@ bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
         hit->lower = static_cast<int>(data & 0xFF) - 64;
         hit->upper = static_cast<int>(data >> 8 & 0xFF) - 64;
         hit->move = static_cast<int>(data >> 16 & 0xFF) - 2;
-        hit->selective = (data >> 40 & 1) != 0;
+        hit->margin = static_cast<int>(data >> 40 & 0xFF);
         return true;
     }
     return false;
 }
 
+namespace {
+
+// How well founded bounds of a margin are: exact above every guess.
+int Footing(int margin) { return margin == 0 ? 256 : margin; }
+
+}  // namespace
+
 void TranspositionTable::Store(const Position& p, int empties, int lower, int upper, int move,
-                               bool selective) {
+                               int margin) {
     const size_t index = Hash(p) & mask_ & ~size_t{1};
     // The same position's slot, else the slot of an older solve, else the shallower one.
     Entry* target = nullptr;
@@ -55,9 +62,9 @@ void TranspositionTable::Store(const Position& p, int empties, int lower, int up
         const uint64_t data = e.data.load(std::memory_order_relaxed);
         if (data != 0 && (e.playerCheck.load(std::memory_order_relaxed) ^ data) == p.player &&
             (e.opponentCheck.load(std::memory_order_relaxed) ^ data) == p.opponent) {
-            const bool oldSelective = (data >> 40 & 1) != 0;
-            if (selective && !oldSelective) return;
-            if (selective == oldSelective) {
+            const int oldMargin = static_cast<int>(data >> 40 & 0xFF);
+            if (Footing(margin) < Footing(oldMargin)) return;
+            if (margin == oldMargin) {
                 // Both bounds hold: keep the narrower interval.
                 const int oldLower = static_cast<int>(data & 0xFF) - 64;
                 const int oldUpper = static_cast<int>(data >> 8 & 0xFF) - 64;
@@ -79,7 +86,7 @@ void TranspositionTable::Store(const Position& p, int empties, int lower, int up
         }
     }
     if (target == nullptr) return;
-    const uint64_t data = Pack(lower, upper, move, empties, generation_, selective);
+    const uint64_t data = Pack(lower, upper, move, empties, generation_, margin);
     target->data.store(data, std::memory_order_relaxed);
     target->playerCheck.store(p.player ^ data, std::memory_order_relaxed);
     target->opponentCheck.store(p.opponent ^ data, std::memory_order_relaxed);

@@ -16,8 +16,10 @@ namespace orvan::solver {
 struct TableHit {
     int lower = -64;  // the value lies in [lower, upper]
     int upper = 64;
-    int move = kNoMove;      // the best move found, or kNoMove
-    bool selective = false;  // the bounds come from a search that prunes by guess
+    int move = kNoMove;  // the best move found, or kNoMove
+    // The margin of the selective pass whose guesses the bounds are, 0 when
+    // they are exact: a wider margin guesses better.
+    int margin = 0;
 };
 
 class TranspositionTable {
@@ -32,10 +34,10 @@ public:
 
     bool Probe(const Position& p, TableHit* hit) const;
     // `empties` ranks the entry: a deeper one costs more to find again.
-    // A selective entry never replaces an exact one's bounds; an exact one
-    // replaces a selective one's.
-    void Store(const Position& p, int empties, int lower, int upper, int move,
-               bool selective = false);
+    // Bounds replace those of the same position where they are better founded
+    // (exact above any guess, a wider margin above a narrower), are kept
+    // apart where they are worse, and narrow them where they are alike.
+    void Store(const Position& p, int empties, int lower, int upper, int move, int margin = 0);
 
 private:
     struct Entry {
@@ -44,9 +46,9 @@ private:
         std::atomic<uint64_t> data{0};
     };
     // data: lower + 64 (bits 0-7), upper + 64 (8-15), move + 2 (16-23),
-    // empties (24-31), generation (32-39), selective (40); 0 means empty.
+    // empties (24-31), generation (32-39), margin (40-47); 0 means empty.
     static uint64_t Pack(int lower, int upper, int move, int empties, uint8_t generation,
-                         bool selective);
+                         int margin);
 
     static uint64_t Hash(const Position& p) {
         uint64_t h = p.player * 0x9E3779B97F4A7C15ULL ^

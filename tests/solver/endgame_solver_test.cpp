@@ -210,22 +210,26 @@ TEST(TranspositionTable, KeepsGuessedBoundsApartFromExactOnes) {
     TableHit hit;
     // A guess never narrows an exact entry, even where it contradicts it.
     table.Store(p, 60, 2, 10, 19);
-    table.Store(p, 60, 20, 64, 26, true);
+    table.Store(p, 60, 20, 64, 26, 20);
     ASSERT_TRUE(table.Probe(p, &hit));
-    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.selective),
-              std::tuple(2, 10, 19, false));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.margin), std::tuple(2, 10, 19, 0));
     // An exact entry replaces a guess whole, keeping its move when it has none.
     const Position q = p.Play(19);
-    table.Store(q, 59, -64, -30, 18, true);
+    table.Store(q, 59, -64, -30, 18, 10);
     table.Store(q, 59, -4, 64, kNoMove);
     ASSERT_TRUE(table.Probe(q, &hit));
-    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.selective),
-              std::tuple(-4, 64, 18, false));
-    // Guesses that cross: the newer stands.
-    table.Store(q.Play(18), 58, -64, -10, 20, true);
-    table.Store(q.Play(18), 58, 0, 64, 20, true);
-    ASSERT_TRUE(table.Probe(q.Play(18), &hit));
-    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.selective), std::tuple(0, 64, true));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.margin), std::tuple(-4, 64, 18, 0));
+    // A wider margin's guess replaces a narrower one's and is not replaced by
+    // it; guesses of one margin that cross: the newer stands.
+    const Position r = q.Play(18);
+    table.Store(r, 58, -64, -10, 20, 10);
+    table.Store(r, 58, 0, 64, 20, 20);
+    table.Store(r, 58, -64, -20, 20, 10);
+    ASSERT_TRUE(table.Probe(r, &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.margin), std::tuple(0, 64, 20));
+    table.Store(r, 58, -64, -2, 20, 20);
+    ASSERT_TRUE(table.Probe(r, &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.margin), std::tuple(-64, -2, 20));
 }
 
 TEST(EndgameSolver, FinishedGamesAndPassesNeedNoSearch) {
