@@ -23,7 +23,7 @@
 
 namespace orvan {
 
-// A level by number (4..9) or by its menu name, case and blanks ignored
+// A level by number (a row of kLevels) or by its menu name, case and blanks ignored
 // ("grandmaster", "Grand Master"); nullptr when it names no level.
 const Level* ParseGtpLevel(std::string_view text);
 

@@ -13,7 +13,7 @@
 //                                 screen printed after each
 //   levels                        the playing levels, number and name
 //   help [COMMAND], --help, --version
-//   gtp [--level L]               a GTP engine on stdin and stdout (L: 4..9 or a level's name)
+//   gtp [--level L]               a GTP engine on stdin and stdout (L: a level's number or name)
 //   record [--game N] [--write ggf|transcript|pgn] [FILE]  one game of the record
 //                                 in FILE or on stdin, as read, or as Orvan writes it
 

@@ -1,4 +1,4 @@
-// The six playing levels: a level number, its menu item, and the eleven
+// The playing levels: a level number, its menu item, and the eleven
 // move-number limits L1..L11 that shape the search.
 #pragma once
 
@@ -29,8 +29,8 @@ struct Level {
 
 // In the order of the Level menu. The window builds the menu from it, and
 // the script runner, GTP, the messages and the golden games take their levels
-// from it: adding a level is a row here plus its menu item (a `Control`, a
-// `Game` handler and the window's `QAction` member).
+// from it: adding a level is a row here plus its menu item (a `Control` and
+// a `Game` handler); ARCHITECTURE.md lists what else names the levels.
 inline constexpr Level kLevels[] = {
     {kFun1, Control::Fun11, &Game::Fun11Click, 0, 1, {70}, "Fun1 "},
     {kFun2,
@@ -80,7 +80,7 @@ std::string_view LevelName(int32_t number);
 int32_t LowestLevel();
 int32_t HighestLevel();
 
-// The level numbers for messages, "4 to 9".
+// The level numbers for messages: the lowest and the highest, as "4 to 9".
 std::string LevelRange();
 
 // Sets the limits of the level (Fun1: L1 only) and `levelNumber`.

@@ -94,8 +94,11 @@ TEST(LevelTable, NamesAndRangeComeFromTheTable) {
     EXPECT_EQ(FindLevel(highest + 1), nullptr);
 }
 
-// orvan-engine(6) is configured with the range set in CMakeLists.txt.
+// orvan-engine(6) is configured with the range and the default set in CMakeLists.txt.
 TEST(LevelTable, ManualPagesGiveTheRange) { EXPECT_EQ(LevelRange(), ORVAN_LEVEL_RANGE); }
+TEST(LevelTable, ManualPagesGiveTheDefault) {
+    EXPECT_EQ(std::to_string(kDefaultLevel), ORVAN_DEFAULT_LEVEL);
+}
 
 TEST(SettingsFailure, StartUpLevelChoiceAndNewGameReportAndGoOn) {
     RecordingScreen screen;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/script_runner.h"
@@ -122,6 +123,31 @@ TEST_F(ViewCommands, EveryOptionOfTheTableIsToggledStoredReadAndScripted) {
         EXPECT_EQ(ScriptText(*parsed.command), line);
         EXPECT_NE(ParseScriptLine("option " + std::string(row.key) + " on").error, "");
     }
+}
+
+// orvan-engine(6) is configured with what CMakeLists.txt sets: every row's
+// script word and caption in the table's order, and a flag of view= with its
+// caption for every row printed there, in the order the script output prints them.
+TEST(ViewOptionTable, ManualPageGivesEveryOption) {
+    const auto append = [](std::string& list, std::string_view separator, std::string_view item) {
+        if (!list.empty()) list += separator;
+        list += item;
+    };
+    std::string words;
+    std::string captions;
+    std::string flagCaptions;
+    size_t flags = 0;
+    for (const ViewOptionRow& row : kViewOptions) {
+        append(words, " ", row.word);
+        append(captions, ", ", row.caption);
+        if (row.field != kViewField) continue;
+        append(flagCaptions, ", ", row.caption);
+        ++flags;
+    }
+    EXPECT_EQ(words, ORVAN_VIEW_OPTION_WORDS);
+    EXPECT_EQ(captions, ORVAN_VIEW_OPTION_CAPTIONS);
+    EXPECT_EQ(std::string_view(ORVAN_VIEW_FLAGS).size(), flags) << ORVAN_VIEW_FLAGS;
+    EXPECT_EQ(flagCaptions, ORVAN_VIEW_FLAG_CAPTIONS);
 }
 
 TEST_F(ViewCommands, OptionsStartFromTheSettingsTickTheirItemsAndAreStoredWhenChanged) {
