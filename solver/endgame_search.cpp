@@ -258,15 +258,16 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         if (hit.upper <= alpha) return hit.upper;
     }
     // A node whose one-ply evaluation lies far outside the window is taken to
-    // lie outside it too: a guess, stored as one.
+    // lie outside it too: a guess, stored as one. The window's far side must
+    // be a value the game can end with.
     if (selective) {
         const int high = (alpha + 1 + margin) * kEvalScale;
-        if (EvalSearch(p, 1, high - 1, high) >= high) {
+        if (alpha + 1 + margin <= 64 && EvalSearch(p, 1, high - 1, high) >= high) {
             shared_->table->Store(p, empties, alpha + 1, 64, hit.move, margin);
             return alpha + 1;
         }
         const int low = (alpha - margin) * kEvalScale;
-        if (EvalSearch(p, 1, low, low + 1) <= low) {
+        if (alpha - margin >= -64 && EvalSearch(p, 1, low, low + 1) <= low) {
             shared_->table->Store(p, empties, -64, alpha, hit.move, margin);
             return alpha;
         }
@@ -450,7 +451,7 @@ int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLe
             for (int j = 0; j < childLength; ++j) pv[j + 1] = childPv[j];
             *pvLength = childLength + 1;
             if (v > alpha) alpha = v;
-            if (v >= beta) break;
+            if (v >= beta || v == 64) break;  // nothing beats a wipe-out
         }
     }
     const int passMargin = shared_->probCutMargin.load(std::memory_order_relaxed);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "solver/bitboard_ops.h"
@@ -27,7 +28,8 @@ inline constexpr auto kLineFlipCount = [] {
                 while (k >= 0 && k < 8 && !(own >> k & 1)) k += step;
                 if (k >= 0 && k < 8) flips += (k - pos) * step - 1;
             }
-            count[static_cast<size_t>(pos)][static_cast<size_t>(own)] = static_cast<uint8_t>(flips);
+            count[static_cast<std::size_t>(pos)][static_cast<std::size_t>(own)] =
+                static_cast<uint8_t>(flips);
         }
     return count;
 }();
@@ -44,8 +46,8 @@ inline constexpr auto kSquareLines = [] {
         for (int other = 0; other < 64; ++other) {
             const int dx = other % 8 - sq % 8;
             const int dy = other / 8 - sq / 8;
-            if (dx == dy) lines[static_cast<size_t>(sq)].down |= Bits{1} << other;
-            if (dx == -dy) lines[static_cast<size_t>(sq)].up |= Bits{1} << other;
+            if (dx == dy) lines[static_cast<std::size_t>(sq)].down |= Bits{1} << other;
+            if (dx == -dy) lines[static_cast<std::size_t>(sq)].up |= Bits{1} << other;
         }
     return lines;
 }();
@@ -65,13 +67,13 @@ inline int RowsOf(Bits column) {
 inline int LastFlipCount(int sq, Bits own) {
     const int x = sq % 8;
     const int y = sq / 8;
-    const auto& byColumn = detail::kLineFlipCount[static_cast<size_t>(x)];
-    const auto& lines = detail::kSquareLines[static_cast<size_t>(sq)];
+    const auto& byColumn = detail::kLineFlipCount[static_cast<std::size_t>(x)];
+    const auto& lines = detail::kSquareLines[static_cast<std::size_t>(sq)];
     return byColumn[own >> (8 * y) & 0xFF] +
-           detail::kLineFlipCount[static_cast<size_t>(y)]
-                                 [static_cast<size_t>(detail::RowsOf(own >> x))] +
-           byColumn[static_cast<size_t>(detail::ColumnsOf(own & lines.down))] +
-           byColumn[static_cast<size_t>(detail::ColumnsOf(own & lines.up))];
+           detail::kLineFlipCount[static_cast<std::size_t>(y)]
+                                 [static_cast<std::size_t>(detail::RowsOf(own >> x))] +
+           byColumn[static_cast<std::size_t>(detail::ColumnsOf(own & lines.down))] +
+           byColumn[static_cast<std::size_t>(detail::ColumnsOf(own & lines.up))];
 }
 
 }  // namespace orvan::solver

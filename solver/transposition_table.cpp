@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace orvan::solver {
 
@@ -22,6 +23,7 @@ void TranspositionTable::Clear() {
 
 uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, uint8_t generation,
                                   int margin) {
+    assert(-64 <= lower && lower <= upper && upper <= 64 && margin >= 0 && margin < 256);
     return static_cast<uint64_t>(lower + 64) | static_cast<uint64_t>(upper + 64) << 8 |
            static_cast<uint64_t>(move + 2) << 16 | static_cast<uint64_t>(empties) << 24 |
            static_cast<uint64_t>(generation) << 32 | static_cast<uint64_t>(margin) << 40;

@@ -183,22 +183,31 @@ TEST(EndgameSolver, SolvesTheFirstTestProblemsWithEveryListedMove) {
     }
 }
 
-// From 20 empty squares on a selective pass runs first: its guesses may
-// order the solve but never decide a value.
-TEST(EndgameSolver, ASelectivePassFirstLeavesTheValuesExact) {
+// From 20 empty squares on selective passes run first: their guesses may
+// order the solve but never decide a value. On these problems a guess taken
+// for exact, anywhere, gives a wrong value or bound; 39 ends in a wipe-out.
+TEST(EndgameSolver, SelectivePassesFirstLeaveTheValuesExact) {
     const auto problems = testing::EndgameProblems();
     for (const int threads : {1, 2}) {
         EndgameSolver solver({threads, 16});
         for (const EndgameProblem& problem : problems) {
-            if (problem.number != 27 && problem.number != 39) continue;
+            if (problem.number != 28 && problem.number != 29 && problem.number != 31 &&
+                problem.number != 39)
+                continue;
             const Position p =
                 std::get<Position>(PositionOfText(problem.board, problem.blackToMove));
             ASSERT_GE(p.Empties(), kSelectivePassEmpties);
+            solver.ClearTable();
             const SolveResult result = solver.Solve(p);
             EXPECT_EQ(result.value, problem.best) << "problem " << problem.number;
             EXPECT_EQ(ScoreOfLine(p, result.pv.data(), result.pvLength), result.value);
-            // A window just above the value fails low with a true bound.
-            EXPECT_LE(solver.SolveWindow(p, problem.best, problem.best + 2).value, problem.best);
+            // Windows beside the value fail on their side with a true bound.
+            solver.ClearTable();
+            EXPECT_LE(solver.SolveWindow(p, problem.best, problem.best + 2).value, problem.best)
+                << "problem " << problem.number;
+            solver.ClearTable();
+            EXPECT_GE(solver.SolveWindow(p, problem.best - 2, problem.best).value, problem.best)
+                << "problem " << problem.number;
         }
     }
 }
@@ -219,6 +228,13 @@ TEST(TranspositionTable, KeepsGuessedBoundsApartFromExactOnes) {
     table.Store(q, 59, -4, 64, kNoMove);
     ASSERT_TRUE(table.Probe(q, &hit));
     EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.move, hit.margin), std::tuple(-4, 64, 18, 0));
+    // Nor does a guess that agrees with it, in either order.
+    const Position o = p.Play(26);
+    table.Store(o, 59, -64, 6, 18, 20);
+    table.Store(o, 59, -4, 64, 18);
+    table.Store(o, 59, -64, 6, 18, 20);
+    ASSERT_TRUE(table.Probe(o, &hit));
+    EXPECT_EQ(std::tuple(hit.lower, hit.upper, hit.margin), std::tuple(-4, 64, 0));
     // A wider margin's guess replaces a narrower one's and is not replaced by
     // it; guesses of one margin that cross: the newer stands.
     const Position r = q.Play(18);
