@@ -23,6 +23,12 @@ constexpr int kTableCutoffEmpties = 12;
 // cut by a one-ply evaluation.
 constexpr int kProbCutEmpties = 12;
 
+// The margin of the bounds a node finds: the selective pass's from
+// kProbCutEmpties up, else 0, exact.
+int MarginAt(const SharedSearch& shared, int empties) {
+    return empties >= kProbCutEmpties ? shared.probCutMargin.load(std::memory_order_relaxed) : 0;
+}
+
 // Whether a node searched with bounds of `margin` (0: exact) may take a
 // table entry's bounds: exact ones always, guesses only in a pass that
 // guesses, and no worse than its own.
@@ -220,8 +226,8 @@ int SearchThread::NwsShallow(const Position& p, int alpha, int empties, int pari
             if (!(kNeighbours[static_cast<size_t>(sq)] & p.opponent)) continue;
             const Bits flips = Flips(sq, p.player, p.opponent);
             if (!flips) continue;
-            const Position child{p.opponent & ~flips, p.player | flips | (Bits{1} << sq)};
-            const int v = -Nws(child, -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
+            const int v =
+                -Nws(p.Played(sq, flips), -alpha - 1, empties - 1, parity ^ QuadrantBit(sq));
             if (v > best) {
                 best = v;
                 if (v > alpha) return v;
@@ -249,9 +255,8 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         const int ceiling = 64 - 2 * PopCount(StableDiscs(p.opponent, p.player));
         if (ceiling <= alpha) return ceiling;
     }
-    const int passMargin = shared_->probCutMargin.load(std::memory_order_relaxed);
-    const bool selective = empties >= kProbCutEmpties && passMargin > 0;
-    const int margin = selective ? passMargin : 0;  // of the bounds this node finds
+    const int margin = MarginAt(*shared_, empties);
+    const bool selective = margin > 0;
     TableHit hit;
     if (shared_->table->Probe(p, &hit) && Usable(hit, margin)) {
         if (hit.lower > alpha) return hit.lower;
@@ -454,8 +459,7 @@ int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLe
             if (v >= beta || v == 64) break;  // nothing beats a wipe-out
         }
     }
-    const int passMargin = shared_->probCutMargin.load(std::memory_order_relaxed);
-    const int margin = empties >= kProbCutEmpties ? passMargin : 0;
+    const int margin = MarginAt(*shared_, empties);
     if (best >= beta)
         shared_->table->Store(p, empties, best, 64, bestMove, margin);
     else if (best <= floor)

@@ -24,8 +24,9 @@ struct Position {
     int Empties() const { return PopCount(Empty()); }
     Bits Moves() const { return LegalMoves(player, opponent); }
     // The position after the side to move plays `sq`, seen from the other side.
-    Position Play(int sq) const {
-        const Bits flips = Flips(sq, player, opponent);
+    Position Play(int sq) const { return Played(sq, Flips(sq, player, opponent)); }
+    // The same, with the move's flips already found.
+    Position Played(int sq, Bits flips) const {
         return {opponent & ~flips, player | flips | (Bits{1} << sq)};
     }
     Position Pass() const { return {opponent, player}; }
