@@ -21,6 +21,10 @@ using ::orvan::bitset::PopCount;
 
 inline int FirstBit(Bits b) { return std::countr_zero(b); }
 
+// A line's discs gathered into one byte, bit i for column i: a diagonal has
+// one square a column, so the multiply moves each into the top byte unmixed.
+inline int ColumnsOf(Bits line) { return static_cast<int>((line * 0x0101010101010101ULL) >> 56); }
+
 // Runs of `mask` discs beyond a `own` disc in both senses of one direction,
 // doubled twice so that six steps take four shifts; the square past each run.
 inline Bits MovesAlong(Bits own, Bits mask, int step) {

@@ -102,9 +102,10 @@ struct MoveItem {
 
 // Orders the moves best first: the table's move, then the fewest replies for
 // the other side (a corner reply counted twice), a move in an odd region
-// before one in an even region.
+// before one in an even region. The children's entries start loading meanwhile.
 int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int empties,
-               MoveItem* items) {
+               const TranspositionTable& table, MoveItem* items) {
+    const bool childrenProbe = empties - 1 > kShallowEmpties;
     int count = 0;
     const Bits odd = kParitySquares[static_cast<size_t>(parity)];
     int floor = -(1 << 20);
@@ -113,6 +114,7 @@ int OrderMoves(const Position& p, Bits moves, int tableMove, int parity, int emp
         MoveItem& item = items[count++];
         item.sq = sq;
         item.child = p.Play(sq);
+        if (childrenProbe) table.Prefetch(item.child);
         if (sq == tableMove) {
             item.score = 1 << 20;
             continue;
@@ -278,7 +280,7 @@ int SearchThread::NwsDeep(const Position& p, int alpha, int empties, int parity)
         }
     }
     MoveItem items[kMaxMoves];
-    const int count = OrderMoves(p, moves, hit.move, parity, empties, items);
+    const int count = OrderMoves(p, moves, hit.move, parity, empties, *shared_->table, items);
     // A child the table already knows to be worth more than alpha ends the node.
     if (empties >= kTableCutoffEmpties) {
         for (int i = 0; i < count; ++i) {
@@ -432,7 +434,7 @@ int SearchThread::Pvs(const Position& p, int alpha, int beta, int* pv, int* pvLe
     shared_->table->Probe(p, &hit);
     const int parity = ParityOf(p.Empty());
     MoveItem items[kMaxMoves];
-    const int count = OrderMoves(p, moves, hit.move, parity, empties, items);
+    const int count = OrderMoves(p, moves, hit.move, parity, empties, *shared_->table, items);
     int best = -65;
     int bestMove = kNoMove;
     int childPv[kMaxPly];

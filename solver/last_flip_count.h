@@ -52,10 +52,6 @@ inline constexpr auto kSquareLines = [] {
     return lines;
 }();
 
-// A line's discs gathered into one byte, bit i for column i: a diagonal has
-// one square a column, so the multiply moves each into the top byte unmixed.
-inline int ColumnsOf(Bits line) { return static_cast<int>((line * 0x0101010101010101ULL) >> 56); }
-
 // A column's discs gathered into one byte, bit i for row i.
 inline int RowsOf(Bits column) {
     return static_cast<int>(((column & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
@@ -72,8 +68,8 @@ inline int LastFlipCount(int sq, Bits own) {
     return byColumn[own >> (8 * y) & 0xFF] +
            detail::kLineFlipCount[static_cast<std::size_t>(y)]
                                  [static_cast<std::size_t>(detail::RowsOf(own >> x))] +
-           byColumn[static_cast<std::size_t>(detail::ColumnsOf(own & lines.down))] +
-           byColumn[static_cast<std::size_t>(detail::ColumnsOf(own & lines.up))];
+           byColumn[static_cast<std::size_t>(ColumnsOf(own & lines.down))] +
+           byColumn[static_cast<std::size_t>(ColumnsOf(own & lines.up))];
 }
 
 }  // namespace orvan::solver

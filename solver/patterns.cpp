@@ -65,7 +65,7 @@ void BuildLayout(PatternLayout& layout) {
             }
             if (std::find(seen.begin(), seen.end(), set) != seen.end()) continue;
             seen.push_back(set);
-            layout.instances[static_cast<size_t>(instance++)] = {shape, size, squares};
+            layout.instances[static_cast<size_t>(instance++)] = {shape, size, squares, t};
         }
         for (int t = 1; t < 8; ++t) {
             bool keeps = true;
@@ -120,18 +120,102 @@ const PatternLayout& Layout() {
     return layout;
 }
 
+namespace {
+
+// The board's discs as seen through a symmetry: bit (x, y) of the result is
+// bit (y, x), (x, 7 - y) or (7 - x, y) of the board.
+Bits Transposed(Bits b) {
+    Bits t = (b ^ (b >> 7)) & 0x00AA00AA00AA00AAULL;
+    b ^= t ^ (t << 7);
+    t = (b ^ (b >> 14)) & 0x0000CCCC0000CCCCULL;
+    b ^= t ^ (t << 14);
+    t = (b ^ (b >> 28)) & 0x00000000F0F0F0F0ULL;
+    return b ^ t ^ (t << 28);
+}
+Bits RowsReversed(Bits b) { return __builtin_bswap64(b); }
+Bits ColumnsReversed(Bits b) {
+    b = ((b >> 1) & 0x5555555555555555ULL) | ((b & 0x5555555555555555ULL) << 1);
+    b = ((b >> 2) & 0x3333333333333333ULL) | ((b & 0x3333333333333333ULL) << 2);
+    return ((b >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((b & 0x0F0F0F0F0F0F0F0FULL) << 4);
+}
+
+// The base-3 value of up to eight squares' digits of one side, bit k of the
+// index for the k-th square, the first most significant: kTernary[n][bits].
+constexpr auto kTernary = [] {
+    std::array<std::array<uint16_t, 256>, 9> table{};
+    for (int n = 0; n <= 8; ++n)
+        for (int bits = 0; bits < (1 << n); ++bits) {
+            int value = 0;
+            for (int k = 0; k < n; ++k) value = value * 3 + (bits >> k & 1);
+            table[static_cast<size_t>(n)][static_cast<size_t>(bits)] = static_cast<uint16_t>(value);
+        }
+    return table;
+}();
+
+// The code of n squares: the mover's digit 1, the other side's 2.
+int Digits(int n, unsigned own, unsigned other) {
+    const auto& ternary = kTernary[static_cast<size_t>(n)];
+    return ternary[own] + 2 * ternary[other];
+}
+
+int Digit(int sq, Bits own, Bits other) {
+    return static_cast<int>((own >> sq & 1) + 2 * (other >> sq & 1));
+}
+
+constexpr Bits kMainDiagonal = 0x8040201008040201ULL;
+
+// A shape's code where it lies in its base orientation, read off whole rows
+// and diagonals at a time rather than square by square.
+int BaseCode(int shape, Bits own, Bits other) {
+    const auto row = [](Bits b, int y, unsigned mask) {
+        return static_cast<unsigned>(b >> (8 * y)) & mask;
+    };
+    switch (shape) {
+        case 0:  // the first row, then b2 and g2
+            return Digits(8, row(own, 0, 0xFF), row(other, 0, 0xFF)) * 9 +
+                   Digit(9, own, other) * 3 + Digit(14, own, other);
+        case 1:  // two rows of five
+            return Digits(5, row(own, 0, 0x1F), row(other, 0, 0x1F)) * 243 +
+                   Digits(5, row(own, 1, 0x1F), row(other, 1, 0x1F));
+        case 2:  // three rows of three
+            return Digits(3, row(own, 0, 7), row(other, 0, 7)) * 729 +
+                   Digits(3, row(own, 1, 7), row(other, 1, 7)) * 27 +
+                   Digits(3, row(own, 2, 7), row(other, 2, 7));
+        case 3:
+        case 4:
+        case 5:  // the second, third and fourth rows
+            return Digits(8, row(own, shape - 2, 0xFF), row(other, shape - 2, 0xFF));
+        default: {  // the diagonal (i, i + k) of 8 - k squares
+            const int k = shape - 6;
+            const auto diagonal = [k](Bits b) {
+                return static_cast<unsigned>(ColumnsOf((b >> (8 * k)) & kMainDiagonal));
+            };
+            return Digits(8 - k, diagonal(own), diagonal(other));
+        }
+    }
+}
+
+}  // namespace
+
 void InstanceIndices(const Position& p, int* indices) {
     const PatternLayout& layout = Layout();
-    // Each square's digit once, then every instance reads its squares' digits.
-    uint8_t digit[64];
-    for (int sq = 0; sq < 64; ++sq)
-        digit[sq] = static_cast<uint8_t>((p.player >> sq & 1) + 2 * (p.opponent >> sq & 1));
+    // Each symmetry's view of the board once, then the base shapes read off it.
+    Bits seenOwn[8];
+    Bits seenOther[8];
+    for (int t = 0; t < 8; ++t) {
+        Bits own = p.player;
+        Bits other = p.opponent;
+        if (t & 4) own = Transposed(own), other = Transposed(other);
+        if (t & 2) own = RowsReversed(own), other = RowsReversed(other);
+        if (t & 1) own = ColumnsReversed(own), other = ColumnsReversed(other);
+        seenOwn[t] = own;
+        seenOther[t] = other;
+    }
     for (int i = 0; i < kInstanceCount; ++i) {
         const ShapeInstance& instance = layout.instances[static_cast<size_t>(i)];
-        int code = 0;
-        for (int k = 0; k < instance.size; ++k)
-            code = code * 3 + digit[instance.squares[static_cast<size_t>(k)]];
-        indices[i] = layout.codeOffset[static_cast<size_t>(instance.shape)] + code;
+        const auto t = static_cast<size_t>(instance.symmetry);
+        indices[i] = layout.codeOffset[static_cast<size_t>(instance.shape)] +
+                     BaseCode(instance.shape, seenOwn[t], seenOther[t]);
     }
 }
 

@@ -29,6 +29,7 @@ struct ShapeInstance {
     int shape = 0;
     int size = 0;
     std::array<int, kMaxShapeSquares> squares{};
+    int symmetry = 0;  // of the eight, the one that carries the shape's base squares here
 };
 
 struct PatternLayout {

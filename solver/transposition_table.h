@@ -33,6 +33,13 @@ public:
     size_t Entries() const { return mask_ + 1; }
 
     bool Probe(const Position& p, TableHit* hit) const;
+    // Starts loading the position's pair of entries, which a probe soon
+    // after then finds in the cache rather than waiting on memory.
+    void Prefetch(const Position& p) const {
+        const Entry* pair = &entries_[Hash(p) & mask_ & ~size_t{1}];
+        __builtin_prefetch(pair);
+        __builtin_prefetch(reinterpret_cast<const char*>(pair + 2) - 1);
+    }
     // `empties` ranks the entry: a deeper one costs more to find again.
     // Bounds replace those of the same position where they are better founded
     // (exact above any guess, a wider margin above a narrower), are kept

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "cli/lcg.h"
 #include "solver/patterns.h"
@@ -42,12 +43,11 @@ TEST(Patterns, EveryOrientationOfEveryShapeIsReadOnce) {
     EXPECT_EQ(layout.canonicalCount[6], (6561 + 81) / 2);
 }
 
-TEST(PatternEval, TheWeightsWereFittedForTheseShapes) { EXPECT_TRUE(WeightsFitPatterns()); }
-
-TEST(PatternEval, TheEightSymmetricBoardsGetOneValue) {
-    // Positions from random games, early and late.
+// Positions from random games, early and late.
+std::vector<Position> RandomPositions(int count) {
     Lcg random(7);
-    for (int game = 0; game < 40; ++game) {
+    std::vector<Position> positions;
+    for (int game = 0; game < count; ++game) {
         Position p{0x0000000810000000ULL, 0x0000001008000000ULL};
         const int plies = 4 + random.Below(50);
         for (int ply = 0; ply < plies; ++ply) {
@@ -60,6 +60,35 @@ TEST(PatternEval, TheEightSymmetricBoardsGetOneValue) {
             for (int pick = random.Below(PopCount(moves)); pick > 0; --pick) moves &= moves - 1;
             p = p.Play(FirstBit(moves));
         }
+        positions.push_back(p);
+    }
+    return positions;
+}
+
+TEST(Patterns, EachInstanceReadsItsSquaresInOrder) {
+    const PatternLayout& layout = Layout();
+    for (const Position& p : RandomPositions(40)) {
+        int indices[kInstanceCount];
+        InstanceIndices(p, indices);
+        for (int i = 0; i < kInstanceCount; ++i) {
+            const ShapeInstance& instance = layout.instances[i];
+            int code = 0;
+            for (int k = 0; k < instance.size; ++k) {
+                const int sq = instance.squares[k];
+                code =
+                    code * 3 + static_cast<int>((p.player >> sq & 1) + 2 * (p.opponent >> sq & 1));
+            }
+            EXPECT_EQ(indices[i], layout.codeOffset[instance.shape] + code) << "instance " << i;
+        }
+    }
+}
+
+TEST(PatternEval, TheWeightsWereFittedForTheseShapes) { EXPECT_TRUE(WeightsFitPatterns()); }
+
+TEST(PatternEval, TheEightSymmetricBoardsGetOneValue) {
+    const std::vector<Position> positions = RandomPositions(40);
+    for (size_t game = 0; game < positions.size(); ++game) {
+        const Position& p = positions[game];
         const int value = EvaluateScaled(p);
         for (int t = 1; t < 8; ++t)
             EXPECT_EQ(EvaluateScaled({Transformed(p.player, t), Transformed(p.opponent, t)}), value)
