@@ -30,7 +30,7 @@ uint64_t TranspositionTable::Pack(int lower, int upper, int move, int empties, u
 }
 
 bool TranspositionTable::Probe(const Position& p, TableHit* hit) const {
-    const size_t index = Hash(p) & mask_ & ~size_t{1};
+    const size_t index = PairIndex(p);
     for (size_t i = index; i < index + 2; ++i) {
         const Entry& e = entries_[i];
         const uint64_t data = e.data.load(std::memory_order_relaxed);
@@ -55,7 +55,7 @@ int Footing(int margin) { return margin == 0 ? 256 : margin; }
 
 void TranspositionTable::Store(const Position& p, int empties, int lower, int upper, int move,
                                int margin) {
-    const size_t index = Hash(p) & mask_ & ~size_t{1};
+    const size_t index = PairIndex(p);
     // The same position's slot, else the slot of an older solve, else the shallower one.
     Entry* target = nullptr;
     int targetRank = 1 << 30;

@@ -36,7 +36,7 @@ public:
     // Starts loading the position's pair of entries, which a probe soon
     // after then finds in the cache rather than waiting on memory.
     void Prefetch(const Position& p) const {
-        const Entry* pair = &entries_[Hash(p) & mask_ & ~size_t{1}];
+        const Entry* pair = &entries_[PairIndex(p)];
         __builtin_prefetch(pair);
         __builtin_prefetch(reinterpret_cast<const char*>(pair + 2) - 1);
     }
@@ -62,6 +62,8 @@ private:
                      (p.opponent + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
         return h ^ (h >> 31);
     }
+    // The first of the two entries that may hold the position.
+    size_t PairIndex(const Position& p) const { return Hash(p) & mask_ & ~size_t{1}; }
 
     std::unique_ptr<Entry[]> entries_;
     size_t mask_ = 0;  // entries - 1; entries come in pairs, the index's low bit cleared
